@@ -1,0 +1,33 @@
+#pragma once
+// The artwork program draws every picture of the forms at build time.
+// Each group of pictures has one draw function that hands its pictures to the
+// sink under their resource names (":/art/<name>").
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace tess::artwork {
+
+class Sink {
+ public:
+  explicit Sink(const QDir& out);
+  // Saves `image` as <name>; the name may hold folders ("selfcross/1/3.png").
+  void add(const QString& name, const QImage& image);
+  // Writes the resource list that embeds every picture added.
+  bool finish(const QString& qrcName);
+  bool ok() const { return ok_; }
+
+ private:
+  QDir out_;
+  QStringList names_;
+  bool ok_ = true;
+};
+
+// A blank picture of the given size, filled with `fill`.
+QImage canvas(int width, int height, const QColor& fill = Qt::transparent);
+
+void drawShellArt(Sink& sink);
+
+}  // namespace tess::artwork

@@ -1,0 +1,56 @@
+// Draws every picture of the program into the folder named by its argument,
+// with the resource list that embeds them.
+
+#include <QApplication>
+#include <QTextStream>
+
+#include "artwork.h"
+#include "ui/fonts.h"
+
+namespace tess::artwork {
+
+Sink::Sink(const QDir& out) : out_(out) {}
+
+void Sink::add(const QString& name, const QImage& image) {
+  const QString path = out_.filePath(name);
+  out_.mkpath(QFileInfo(path).path());
+  if (image.isNull() || !image.save(path, "PNG")) {
+    QTextStream(stderr) << "cannot write " << path << '\n';
+    ok_ = false;
+    return;
+  }
+  names_ << name;
+}
+
+bool Sink::finish(const QString& qrcName) {
+  QFile qrc(out_.filePath(qrcName));
+  if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  QTextStream s(&qrc);
+  s << "<RCC>\n  <qresource prefix=\"/art\">\n";
+  for (const QString& name : names_) s << "    <file>" << name << "</file>\n";
+  s << "  </qresource>\n</RCC>\n";
+  return ok_;
+}
+
+QImage canvas(int width, int height, const QColor& fill) {
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(fill);
+  return image;
+}
+
+}  // namespace tess::artwork
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    QTextStream(stderr) << "usage: tess_artwork OUTPUT_FOLDER\n";
+    return 2;
+  }
+  tess::ui::installFontSubstitutions();
+  QDir out(QString::fromLocal8Bit(argv[1]));
+  out.mkpath(QStringLiteral("."));
+  tess::artwork::Sink sink(out);
+  tess::artwork::drawShellArt(sink);
+  return sink.finish(QStringLiteral("art.qrc")) ? 0 : 1;
+}

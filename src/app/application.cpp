@@ -1,0 +1,53 @@
+#include "app/application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "platform/desktop.h"
+#include "platform/instance_link.h"
+#include "platform/random.h"
+#include "shell/info_form.h"
+#include "shell/main_menu.h"
+#include "shell/navigation.h"
+#include "ui/fonts.h"
+
+namespace tess::app {
+
+int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeStart) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("tessaline"));
+  // Forms come and go; the program ends when its last form unloads.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QIcon icon;
+  for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/art/icon/%1.png").arg(size));
+  QApplication::setWindowIcon(icon);
+  ui::installFontSubstitutions();
+  ui::setDefaultFormFont();
+
+  platform::InstanceLink instances(QStringLiteral("tessaline"));
+  platform::QtMessageBoxes messages;
+  platform::SystemClock clock;
+  platform::Random random(clock);
+  platform::SystemClipboard clipboard;
+  platform::Services services;
+  services.messages = &messages;
+  services.clock = &clock;
+  services.random = &random;
+  services.clipboard = &clipboard;
+  services.programFolder = platform::programFolder();
+
+  ui::FormHost host([](int code) { QCoreApplication::exit(code); });
+  shell::Navigator navigator(services);
+  shell::MainMenu menu(host, services, navigator, instances);
+  shell::InfoForm info(host, services, navigator);
+  navigator.setMenu(&menu);
+  navigator.setForm(shell::Destination::Information, &info);
+
+  if (beforeStart) beforeStart(app);
+  menu.show();
+  // A second instance has ended inside the menu's load, before the loop.
+  if (host.ending()) return 0;
+  return QApplication::exec();
+}
+
+}  // namespace tess::app

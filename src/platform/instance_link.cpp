@@ -1,0 +1,127 @@
+#include "platform/instance_link.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QWidget>
+#include <unistd.h>
+
+namespace tess::platform {
+namespace {
+constexpr int kTimeoutMs = 2000;
+constexpr qint64 kMaxRequest = 4096;
+
+// Widget addresses are aligned, so the low bit marks a window of the peer.
+constexpr quintptr kPeerBit = 1;
+
+QWidget* topLevelByHandle(quintptr handle) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (reinterpret_cast<quintptr>(w) == handle) return w;
+  }
+  return nullptr;
+}
+
+quintptr ownWindowTitled(const QString& title) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isWindow() && w->windowTitle() == title) return reinterpret_cast<quintptr>(w);
+  }
+  return 0;
+}
+
+void restore(QWidget* w) {
+  w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+QString socketPath(const QString& name) {
+  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (dir.isEmpty()) dir = QDir::tempPath();
+  return dir + QLatin1Char('/') + name + QLatin1Char('-') + QString::number(getuid());
+}
+}  // namespace
+
+InstanceLink::InstanceLink(const QString& name) : socketName_(socketPath(name)) {
+  QLocalSocket probe;
+  probe.connectToServer(socketName_);
+  if (probe.waitForConnected(kTimeoutMs)) {
+    previous_ = true;
+    return;
+  }
+  // Nobody answers: whatever socket file is left belongs to a dead instance.
+  QLocalServer::removeServer(socketName_);
+  server_ = std::make_unique<QLocalServer>();
+  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  if (server_->listen(socketName_)) {
+    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] { serve(); });
+  } else {
+    server_.reset();
+  }
+}
+
+InstanceLink::~InstanceLink() {
+  if (server_) server_->close();
+}
+
+quintptr InstanceLink::findWindow(const QString& title) {
+  if (const quintptr own = ownWindowTitled(title)) return own;
+  if (!previous_) return 0;
+  const QString reply = ask("find " + title.toUtf8().toBase64() + '\n');
+  const quintptr peer = reply.toULongLong();
+  return peer ? (peer | kPeerBit) : 0;
+}
+
+void InstanceLink::restoreAndRaise(quintptr handle) {
+  if (handle == 0) return;
+  if (handle & kPeerBit) {
+    ask("raise " + QByteArray::number(static_cast<qulonglong>(handle & ~kPeerBit)) + '\n');
+    return;
+  }
+  if (QWidget* w = topLevelByHandle(handle)) restore(w);
+}
+
+QString InstanceLink::ask(const QByteArray& request) {
+  QLocalSocket socket;
+  socket.connectToServer(socketName_);
+  if (!socket.waitForConnected(kTimeoutMs)) return {};
+  socket.write(request);
+  if (!socket.waitForBytesWritten(kTimeoutMs)) return {};
+  while (!socket.canReadLine()) {
+    if (!socket.waitForReadyRead(kTimeoutMs)) return {};
+  }
+  return QString::fromUtf8(socket.readLine().trimmed());
+}
+
+void InstanceLink::serve() {
+  while (QLocalSocket* peer = server_->nextPendingConnection()) {
+    QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+    QObject::connect(peer, &QLocalSocket::readyRead, peer, [peer] {
+      if (!peer->canReadLine()) {
+        if (peer->bytesAvailable() > kMaxRequest) peer->abort();
+        return;
+      }
+      const QByteArray line = peer->readLine(kMaxRequest).trimmed();
+      QByteArray reply = "0";
+      if (line.startsWith("find ")) {
+        const auto decoded = QByteArray::fromBase64Encoding(line.mid(5));
+        if (decoded) {
+          const quintptr own = ownWindowTitled(QString::fromUtf8(*decoded));
+          reply = QByteArray::number(static_cast<qulonglong>(own));
+        }
+      } else if (line.startsWith("raise ")) {
+        bool ok = false;
+        const quintptr handle = line.mid(6).toULongLong(&ok);
+        if (ok) {
+          if (QWidget* w = topLevelByHandle(handle)) restore(w);
+        }
+        reply = "ok";
+      }
+      peer->write(reply + '\n');
+      peer->disconnectFromServer();
+    });
+  }
+}
+
+}  // namespace tess::platform

@@ -1,0 +1,76 @@
+#pragma once
+// The platform services every form reaches through one Services value.
+// app/ wires the real ones; tests wire recorders.
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+
+namespace tess::office {
+class WordFactory;
+class DocumentViewer;
+}
+
+namespace tess::platform {
+
+class Random;
+
+enum class MessageIcon { None, Critical, Information, Exclamation };
+
+// The program's own name, the title of every message box that names none.
+inline const QString kDefaultMessageTitle = QStringLiteral("Vellorin");
+
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  // Modal, one OK button; returns when the student has closed it.
+  // An empty title stands for the default title.
+  virtual void show(const QString& text, MessageIcon icon = MessageIcon::None,
+                    const QString& title = QString()) = 0;
+};
+
+// Plays one WAV file asynchronously; a new sound cuts off the old one.
+// A missing or unreadable file plays nothing and says nothing.
+class WavePlayer {
+ public:
+  virtual ~WavePlayer() = default;
+  virtual void play(const QString& path) = 0;
+};
+
+// The multimedia command interface of the MIDI sequencer: command strings
+// such as "open sequencer!<file> alias midi", "play midi", "stop midi",
+// "close midi". Returns 0 on success, an error number otherwise.
+class MidiSequencer {
+ public:
+  virtual ~MidiSequencer() = default;
+  virtual int sendString(const QString& command) = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual QDateTime now() const = 0;
+};
+
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual void clear() = 0;
+  virtual void setImage(const QImage& image) = 0;
+  virtual QImage image() const = 0;
+};
+
+struct Services {
+  MessageBoxes* messages = nullptr;
+  WavePlayer* wave = nullptr;
+  MidiSequencer* midi = nullptr;
+  Clock* clock = nullptr;
+  Random* random = nullptr;
+  Clipboard* clipboard = nullptr;
+  office::WordFactory* word = nullptr;
+  office::DocumentViewer* viewer = nullptr;
+  // The folder of the executable, without a trailing separator.
+  QString programFolder;
+};
+
+}  // namespace tess::platform

@@ -1,0 +1,103 @@
+#pragma once
+// The standard controls of the forms, as their designs describe them.
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+namespace tess::ui {
+
+// Places `widget` on `parent` at a rectangle given in twips and names it.
+void place(QWidget* widget, const char* name, int x, int y, int width, int height);
+
+// A font by its design name and point size (GB2312 names are substituted).
+QFont designFont(const QString& family, qreal pointSize, bool bold = false);
+
+// A label whose caption is kept exactly as the program set it (CR LF line
+// breaks and all) while it shows each line break as a new line.
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  explicit Label(QWidget* parent, const QString& caption = QString());
+
+  const QString& caption() const { return caption_; }
+  void setCaption(const QString& caption);
+  // No background of its own: the picture under it shows through.
+  void setTransparent();
+  void setTextColor(const QColor& color);
+
+ Q_SIGNALS:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QString caption_;
+};
+
+// A label that receives the whole text of each analysis, status or message.
+class MessageArea : public Label {
+  Q_OBJECT
+ public:
+  static inline const QString kDesignCaption = QStringLiteral("   消息及结果栏：");
+  explicit MessageArea(QWidget* parent);
+};
+
+// A picture control: shows its picture stretched over its whole area.
+class Picture : public QLabel {
+  Q_OBJECT
+ public:
+  explicit Picture(QWidget* parent);
+  void setPicture(const QPixmap& pixmap);
+  const QPixmap& picture() const { return picture_; }
+
+ Q_SIGNALS:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QPixmap picture_;
+};
+
+// The owner-drawn push button of every form. Click comes on release of the
+// left button over it, on Enter, on release of Space and on its access key.
+class JCButton : public QAbstractButton {
+  Q_OBJECT
+ public:
+  explicit JCButton(QWidget* parent, const QString& caption);
+
+  void setBackColor(const QColor& color);
+  void setForeColor(const QColor& color);
+  QColor backColor() const { return back_; }
+  QColor foreColor() const { return fore_; }
+  void setPictureNormal(const QPixmap& picture);
+
+  QSize sizeHint() const override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  QColor back_{Qt::lightGray};
+  QColor fore_{Qt::black};
+  QPixmap picture_;
+  bool hover_ = false;
+};
+
+// The credits line at the bottom of a form.
+Label* addCreditsLabel(QWidget* form, const char* name, int x, int y, int width, int height);
+
+// The full-size background picture under every other control.
+Picture* addBackground(QWidget* form, const char* name, const QString& resource, int width,
+                       int height);
+
+}  // namespace tess::ui

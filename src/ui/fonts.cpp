@@ -1,0 +1,26 @@
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace tess::ui {
+
+void installFontSubstitutions() {
+  const QString microHei = QStringLiteral("WenQuanYi Micro Hei");
+  const QString zenHei = QStringLiteral("WenQuanYi Zen Hei");
+  const QString uming = QStringLiteral("AR PL UMing CN");
+  const QString dejavu = QStringLiteral("DejaVu Sans");
+  QFont::insertSubstitutions(QStringLiteral("微软雅黑"), {microHei, zenHei});
+  QFont::insertSubstitutions(QStringLiteral("黑体"), {zenHei, microHei});
+  QFont::insertSubstitutions(QStringLiteral("宋体"), {uming, zenHei});
+  QFont::insertSubstitutions(QStringLiteral("Tahoma"), {dejavu, microHei});
+  QFont::insertSubstitutions(dejavu, {microHei});
+}
+
+void setDefaultFormFont() {
+  QFont base(QStringLiteral("微软雅黑"));
+  base.setPointSizeF(9);
+  QApplication::setFont(base);
+}
+
+}  // namespace tess::ui

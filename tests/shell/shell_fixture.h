@@ -1,0 +1,101 @@
+#pragma once
+// The shell as the program wires it, with recorders for the platform and a
+// plain stand-in form for every destination that has no real form here.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "fakes.h"
+#include "form_driver.h"
+#include "platform/instance_link.h"
+#include "shell/info_form.h"
+#include "shell/main_menu.h"
+#include "shell/navigation.h"
+
+namespace tess::testing {
+
+class FakeFinder final : public platform::WindowFinder {
+ public:
+  bool previousInstance() const override { return previous; }
+  quintptr findWindow(const QString& title) override {
+    searches << title;
+    return previous ? 42 : 0;
+  }
+  void restoreAndRaise(quintptr handle) override { raised.push_back(handle); }
+
+  bool previous = false;
+  QStringList searches;
+  std::vector<quintptr> raised;
+};
+
+// A destination form that goes back to the menu from its unload handler.
+class StandInForm final : public ui::Form {
+ public:
+  StandInForm(ui::FormHost& host, const platform::Services& services, shell::Navigator& navigator,
+              QString name)
+      : Form(host, services, name, name, QSize(12000, 8900)), navigator_(navigator) {}
+  int loads = 0;
+  int unloads = 0;
+
+ protected:
+  void createControls(QWidget*) override {}
+  void destroyControls() override {}
+  void onLoad() override { ++loads; }
+  void onUnload() override {
+    ++unloads;
+    navigator_.ReturnToMainMenu(*this, false);
+  }
+
+ private:
+  shell::Navigator& navigator_;
+};
+
+struct ShellFixture : ::testing::Test {
+  ShellFixture() {
+    navigator.setMenu(&menu);
+    navigator.setForm(shell::Destination::Information, &info);
+    for (const auto& [destination, name] : standInNames()) {
+      auto form = std::make_unique<StandInForm>(host, fakes.services, navigator, name);
+      navigator.setForm(destination, form.get());
+      standIns[destination] = std::move(form);
+    }
+  }
+  ~ShellFixture() override { settle(); }
+
+  static std::map<shell::Destination, QString> standInNames() {
+    using shell::Destination;
+    return {{Destination::Phage, QStringLiteral("侵染实验")},
+            {Destination::Protein, QStringLiteral("蛋白质的表达")},
+            {Destination::Segregation, QStringLiteral("分离定理")},
+            {Destination::ColourVision, QStringLiteral("色觉实验室")},
+            {Destination::Cross, QStringLiteral("杂交实验")},
+            {Destination::SelfCross, QStringLiteral("遗传")},
+            {Destination::TestCross, QStringLiteral("测交实验")},
+            {Destination::QuestionBank, QStringLiteral("遗传题库")}};
+  }
+
+  // The one top-level window on screen, or nullptr.
+  static QWidget* shownWindow() {
+    QWidget* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible()) {
+        EXPECT_EQ(shown, nullptr) << "more than one window is shown";
+        shown = w;
+      }
+    }
+    return shown;
+  }
+
+  FakeServices fakes;
+  int quitCode = -1;
+  ui::FormHost host{[this](int code) { quitCode = code; }};
+  shell::Navigator navigator{fakes.services};
+  FakeFinder finder;
+  shell::MainMenu menu{host, fakes.services, navigator, finder};
+  shell::InfoForm info{host, fakes.services, navigator};
+  std::map<shell::Destination, std::unique_ptr<StandInForm>> standIns;
+};
+
+}  // namespace tess::testing

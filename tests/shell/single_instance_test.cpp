@@ -1,0 +1,109 @@
+// Two real processes: this test is the first instance, the program binary the second.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "shell_fixture.h"
+
+namespace tess::shell {
+namespace {
+
+struct SingleInstance : ::testing::Test {
+  SingleInstance() {
+    // A private runtime folder keeps the test away from a real running copy.
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  }
+
+  // Starts the program and lets this instance answer it until it ends.
+  int runSecondCopy() {
+    QProcess second;
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(TESSALINE_BINARY), {});
+    EXPECT_TRUE(second.waitForStarted(10000));
+    QElapsedTimer timer;
+    timer.start();
+    while (second.state() != QProcess::NotRunning && timer.elapsed() < 30000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+      second.waitForFinished(20);
+    }
+    if (second.state() != QProcess::NotRunning) {
+      second.kill();
+      second.waitForFinished();
+      ADD_FAILURE() << "the second copy did not end";
+      return -1;
+    }
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    return second.exitCode();
+  }
+
+  QTemporaryDir runtime;
+};
+
+TEST_F(SingleInstance, ASecondCopyRaisesTheFirstMenuAndEndsSilently) {
+  platform::InstanceLink link(QStringLiteral("tessaline"));
+  ASSERT_FALSE(link.previousInstance());
+  testing::FakeServices fakes;
+  ui::FormHost host([](int) {});
+  Navigator navigator(fakes.services);
+  MainMenu menu(host, fakes.services, navigator, link);
+  navigator.setMenu(&menu);
+  menu.show();
+  QWidget* w = menu.window();
+  ASSERT_EQ(w->windowTitle(), ProductTitle);
+  w->setWindowState(Qt::WindowMinimized);
+
+  EXPECT_EQ(runSecondCopy(), 0);
+  EXPECT_FALSE(w->windowState() & Qt::WindowMinimized) << "the first menu was not restored";
+  EXPECT_TRUE(w->isVisible());
+  menu.unload();
+}
+
+TEST_F(SingleInstance, AFirstCopyShowingAnotherFormStaysAsItIs) {
+  platform::InstanceLink link(QStringLiteral("tessaline"));
+  testing::FakeServices fakes;
+  ui::FormHost host([](int) {});
+  Navigator navigator(fakes.services);
+  MainMenu menu(host, fakes.services, navigator, link);
+  InfoForm info(host, fakes.services, navigator);
+  navigator.setMenu(&menu);
+  navigator.setForm(Destination::Information, &info);
+  menu.show();
+  navigator.OpenFromMainMenu(Destination::Information);
+  QWidget* w = info.window();
+  w->setWindowState(Qt::WindowMinimized);
+
+  EXPECT_EQ(runSecondCopy(), 0);
+  EXPECT_TRUE(w->windowState() & Qt::WindowMinimized) << "the other form was brought forward";
+  EXPECT_FALSE(menu.isLoaded());
+  info.unload();
+  menu.unload();
+}
+
+TEST_F(SingleInstance, AStaleSocketOfAKilledCopyDoesNotStopTheNextStart) {
+  // A socket file that nobody listens on, as a killed instance leaves it.
+  const QByteArray path =
+      (runtime.path() + QStringLiteral("/tessaline-%1").arg(getuid())).toLocal8Bit();
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ::close(fd);
+  ASSERT_TRUE(QFileInfo::exists(QString::fromLocal8Bit(path)));
+
+  platform::InstanceLink link(QStringLiteral("tessaline"));
+  EXPECT_FALSE(link.previousInstance());
+  platform::InstanceLink second(QStringLiteral("tessaline"));
+  EXPECT_TRUE(second.previousInstance()) << "the new instance does not listen";
+}
+
+}  // namespace
+}  // namespace tess::shell

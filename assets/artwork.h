@@ -29,5 +29,6 @@ class Sink {
 QImage canvas(int width, int height, const QColor& fill = Qt::transparent);
 
 void drawShellArt(Sink& sink);
+void drawTestCrossArt(Sink& sink);
 
 }  // namespace tess::artwork

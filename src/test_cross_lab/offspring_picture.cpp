@@ -1,0 +1,147 @@
+#include "test_cross_lab/offspring_picture.h"
+
+#include <algorithm>
+
+namespace tess::test_cross_lab {
+
+using genetics::PairState;
+
+namespace {
+
+constexpr PairState dom = PairState::HomozygousDominant;
+constexpr PairState rec = PairState::HomozygousRecessive;
+constexpr PairState het = PairState::Heterozygous;
+
+PictureRow entry(int list, int number, std::vector<PairState> pattern,
+                 std::array<int, genetics::kMaxPairs> order = {1, 2, 3},
+                 std::vector<int> recessiveFirst = {}) {
+  return {{list, number}, std::move(pattern), order, std::move(recessiveFirst)};
+}
+
+}  // namespace
+
+QString OffspringClass::label() const {
+  QString words;
+  for (std::size_t k = 0; k < dominant.size(); ++k) {
+    const genetics::TraitPair& row = genetics::TraitTable()[k];
+    words += dominant[k] ? row.dominantWord() : row.recessiveWord();
+  }
+  return words;
+}
+
+QString OffspringClass::shortLabel() const {
+  QString letters;
+  const QString words = label();
+  for (int i = 0; i < words.size(); i += 2) letters += words.at(i);
+  return letters;
+}
+
+std::vector<OffspringClass> PictureRow::classes() const {
+  const int pairs = static_cast<int>(pattern.size());
+  std::vector<OffspringClass> result{OffspringClass{std::vector<bool>(pairs, true)}};
+  for (int k : order) {
+    if (k > pairs) continue;
+    std::vector<bool> sides;
+    switch (pattern[k - 1]) {
+      case PairState::HomozygousDominant: sides = {true}; break;
+      case PairState::HomozygousRecessive: sides = {false}; break;
+      case PairState::Heterozygous: {
+        const bool recessiveLeads =
+            std::find(recessiveFirst.begin(), recessiveFirst.end(), k) != recessiveFirst.end();
+        sides = {!recessiveLeads, recessiveLeads};
+        break;
+      }
+    }
+    std::vector<OffspringClass> next;
+    for (const OffspringClass& c : result) {
+      for (bool side : sides) {
+        OffspringClass grown = c;
+        grown.dominant[k - 1] = side;
+        next.push_back(grown);
+      }
+    }
+    result = std::move(next);
+  }
+  return result;
+}
+
+const std::vector<PictureRow>& genotypePictureIndex() {
+  static const std::vector<PictureRow> rows{
+      entry(1, 2, {dom}),
+      entry(1, 3, {rec}),
+      entry(1, 4, {het}),
+      entry(1, 5, {dom, dom}),
+      entry(1, 6, {dom, rec}),
+      entry(1, 7, {rec, dom}),
+      entry(1, 8, {rec, rec}),
+      entry(1, 9, {het, het}),
+      entry(1, 10, {rec, het}),
+      entry(1, 11, {dom, het}),
+      entry(1, 12, {het, rec}),
+      entry(1, 13, {het, dom}),
+      entry(2, 1, {dom, dom, dom}),
+      entry(2, 2, {dom, dom, rec}),
+      entry(2, 3, {dom, rec, dom}),
+      entry(2, 4, {rec, dom, dom}),
+      entry(2, 5, {dom, rec, rec}),
+      entry(2, 6, {rec, rec, dom}),
+      entry(2, 7, {rec, dom, rec}),
+      entry(2, 8, {rec, rec, rec}),
+      entry(2, 9, {rec, rec, het}),
+      entry(2, 10, {dom, rec, het}),
+      entry(2, 11, {rec, dom, het}),
+      entry(2, 12, {dom, dom, het}),
+      entry(2, 13, {dom, het, dom}),
+      entry(2, 14, {dom, het, rec}),
+      entry(2, 15, {rec, het, dom}),
+      entry(2, 16, {rec, het, rec}),
+      entry(2, 17, {het, dom, dom}),
+      entry(2, 18, {het, rec, dom}),
+      entry(2, 19, {het, dom, rec}),
+      entry(2, 20, {het, rec, rec}),
+      entry(2, 21, {het, het, rec}),
+      entry(2, 22, {het, het, dom}),
+      entry(2, 23, {het, rec, het}),
+      entry(2, 24, {het, dom, het}),
+      entry(2, 25, {rec, het, het}, {1, 2, 3}, {2}),
+      entry(2, 26, {dom, het, het}, {1, 2, 3}, {2}),
+      entry(2, 27, {het, het, het}, {1, 3, 2}, {2}),
+  };
+  return rows;
+}
+
+PictureContent pictureContent(const PictureRow& row) {
+  PictureContent content;
+  content.pairs = static_cast<int>(row.pattern.size());
+  content.classes = row.classes();
+  content.colon = QStringLiteral("：");
+  const bool shortLabels = content.classes.size() == 8;
+  for (const OffspringClass& c : content.classes) {
+    content.labels << (shortLabels ? c.shortLabel() : c.label());
+    content.counts << QStringLiteral("1");
+  }
+  if (content.classes.size() == 1) {
+    // Only the one-pair pictures leave a blank after 全部为.
+    content.caption = QStringLiteral("全部为") + (content.pairs == 1 ? QStringLiteral(" ") : QString()) +
+                      content.labels.front();
+  }
+  content.upperRowColons = row.picture.list == 2 && content.classes.size() == 4;
+  return content;
+}
+
+std::optional<PictureNumber> offspringPicture(const genetics::AlleleLetters& letters, int length) {
+  if (length == 1 || length == 3 || length == 5) return kNeutralPicture;
+  if (length != 2 && length != 4 && length != 6) return std::nullopt;
+  std::vector<PairState> pattern;
+  for (int k = 1; k <= length / 2; ++k) {
+    const std::optional<PairState> state = genetics::StateOf(genetics::PairOf(letters, k));
+    if (!state) return std::nullopt;
+    pattern.push_back(*state);
+  }
+  for (const PictureRow& row : genotypePictureIndex()) {
+    if (row.pattern == pattern) return row.picture;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tess::test_cross_lab

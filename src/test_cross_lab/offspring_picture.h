@@ -1,0 +1,84 @@
+#pragma once
+// Which stored picture shows the phenotype classes of the test-cross
+// offspring, and what each picture shows. The artwork program draws the
+// pictures from this same table.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "genetics/genotype.h"
+
+namespace tess::test_cross_lab {
+
+// A picture by its store (1: ImageList1, 2: ImageList2) and its number there.
+struct PictureNumber {
+  int list = 0;
+  int number = 0;
+  bool operator==(const PictureNumber&) const = default;
+};
+
+inline constexpr PictureNumber kNeutralPicture{1, 1};
+// The two stores, as resource folders of the drawn pictures.
+inline const QString kImageList1Folder = QStringLiteral("testcross/1");
+inline const QString kImageList2Folder = QStringLiteral("testcross/2");
+inline constexpr int kImageList1Count = 13;
+inline constexpr int kImageList2Count = 27;
+inline constexpr int kPictureWidth = 248;
+inline constexpr int kPictureHeight = 306;
+
+// One phenotype class: for each pair of the mother, whether it shows the
+// dominant trait.
+struct OffspringClass {
+  std::vector<bool> dominant;
+
+  // The trait words in pair order ("高茎顶生红花").
+  QString label() const;
+  // One character per trait ("高顶红").
+  QString shortLabel() const;
+  bool operator==(const OffspringClass&) const = default;
+};
+
+// One row of the table: a pattern of pair states and its picture.
+struct PictureRow {
+  PictureNumber picture;
+  std::vector<genetics::PairState> pattern;
+  // The pairs from the slowest-varying class to the fastest, and the pairs
+  // whose recessive class comes first; the pictures keep these orders.
+  std::array<int, genetics::kMaxPairs> order{1, 2, 3};
+  std::vector<int> recessiveFirst;
+
+  // The classes the picture shows, in its order (left to right, top to bottom).
+  std::vector<OffspringClass> classes() const;
+};
+
+// What one of the class pictures shows, besides its sign and background.
+struct PictureContent {
+  // Pairs of the mother: 1, 2 or 3.
+  int pairs = 0;
+  std::vector<OffspringClass> classes;
+  // One label per class: the trait words, or one character per trait when
+  // there are eight classes.
+  QStringList labels;
+  // The count under each class (two classes show them as one ratio line).
+  QStringList counts;
+  // A single class: 全部为 and its words.
+  QString caption;
+  // The separator between two labels or counts side by side.
+  QString colon;
+  // Four classes whose upper row also has the colons.
+  bool upperRowColons = false;
+};
+
+// Every pattern of one, two and three pairs with its picture (the neutral
+// picture is not in it).
+const std::vector<PictureRow>& genotypePictureIndex();
+
+PictureContent pictureContent(const PictureRow& row);
+
+// The picture for a mother of `length` letters; none for an empty box.
+std::optional<PictureNumber> offspringPicture(const genetics::AlleleLetters& letters, int length);
+
+}  // namespace tess::test_cross_lab

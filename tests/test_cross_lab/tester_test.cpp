@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "test_cross_lab/tester.h"
+
+namespace tess::test_cross_lab {
+namespace {
+
+struct TesterCase {
+  const char* mother;
+  const char* tester;
+  const char* words;
+};
+
+class Tester : public ::testing::TestWithParam<TesterCase> {};
+
+TEST_P(Tester, IsTheLowerCaseOfEachCompletePairsSecondLetter) {
+  const TesterCase& t = GetParam();
+  const QString tester = testerGenotype(QString::fromUtf8(t.mother));
+  EXPECT_EQ(tester, QString::fromUtf8(t.tester));
+  EXPECT_EQ(testerPhenotypeWords(tester), QString::fromUtf8(t.words));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLength, Tester,
+    ::testing::Values(TesterCase{"", "", ""}, TesterCase{"D", "", ""},
+                      TesterCase{"Dd", "dd", "矮茎"}, TesterCase{"dD", "dd", "矮茎"},
+                      TesterCase{"DD", "dd", "矮茎"}, TesterCase{"DdT", "dd", "矮茎"},
+                      TesterCase{"MmKk", "mmkk", "矮茎顶生"},
+                      TesterCase{"DdTtR", "ddtt", "矮茎顶生"},
+                      TesterCase{"DdTtRr", "ddttrr", "矮茎顶生白花"},
+                      TesterCase{"DDTTRR", "ddttrr", "矮茎顶生白花"},
+                      TesterCase{"DxTtRr", "xxttrr", "矮茎顶生白花"}));
+
+}  // namespace
+}  // namespace tess::test_cross_lab

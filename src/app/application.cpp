@@ -9,6 +9,7 @@
 #include "shell/info_form.h"
 #include "shell/main_menu.h"
 #include "shell/navigation.h"
+#include "test_cross_lab/test_cross_form.h"
 #include "ui/fonts.h"
 
 namespace tess::app {
@@ -40,8 +41,10 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   shell::Navigator navigator(services);
   shell::MainMenu menu(host, services, navigator, instances);
   shell::InfoForm info(host, services, navigator);
+  test_cross_lab::TestCrossForm testCross(host, services, navigator);
   navigator.setMenu(&menu);
   navigator.setForm(shell::Destination::Information, &info);
+  navigator.setForm(shell::Destination::TestCross, &testCross);
 
   if (beforeStart) beforeStart(app);
   menu.show();

@@ -1,0 +1,212 @@
+#include "test_cross_lab/test_cross_form.h"
+
+#include "genetics/checks.h"
+#include "genetics/gamete_list.h"
+#include "test_cross_lab/offspring_list.h"
+#include "test_cross_lab/offspring_picture.h"
+#include "test_cross_lab/tester.h"
+
+namespace tess::test_cross_lab {
+
+namespace {
+
+const QString kBreak = QStringLiteral("\r\n");
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 128, 0);
+const QColor kDarkGreen(0, 64, 0);
+const QColor kLightYellow(255, 255, 192);
+const QColor kLightCyan(192, 255, 255);
+
+ui::Label* addLabel(QWidget* w, const char* name, const QString& caption, int x, int y,
+                    int width, int height) {
+  auto* label = new ui::Label(w, caption);
+  ui::place(label, name, x, y, width, height);
+  label->setTransparent();
+  return label;
+}
+
+// The phenotype words of mother and tester: 黑体 15 pt, centred.
+ui::Label* addWordsLabel(QWidget* w, const char* name, int x, const QColor& colour) {
+  ui::Label* label = addLabel(w, name, QStringLiteral("暂无数据数据"), x, 2640, 2175, 495);
+  label->setFont(ui::designFont(QStringLiteral("黑体"), 15));
+  label->setTextColor(colour);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  return label;
+}
+
+ui::GenotypeBox* addBox(QWidget* w, const char* name, const platform::Services& services,
+                        const QString& text, int x, int y, int width, int height) {
+  auto* box = new ui::GenotypeBox(w, services.clipboard);
+  ui::place(box, name, x, y, width, height);
+  box->setText(text);
+  box->setAlignment(Qt::AlignCenter);
+  return box;
+}
+
+ui::JCButton* addButton(QWidget* w, const char* name, const QString& caption, int x, int width) {
+  auto* button = new ui::JCButton(w, caption);
+  ui::place(button, name, x, 7560, width, 495);
+  button->setFont(ui::designFont(QStringLiteral("Tahoma"), 8.4));
+  button->setBackColor(kLightCyan);
+  return button;
+}
+
+}  // namespace
+
+TestCrossForm::TestCrossForm(ui::FormHost& host, const platform::Services& services,
+                             shell::Navigator& navigator)
+    : Form(host, services, QStringLiteral("测交实验"), QStringLiteral("Orlimo遗传——测交模拟实验"),
+           QSize(12000, 8964)),
+      navigator_(navigator) {}
+
+void TestCrossForm::createControls(QWidget* w) {
+  c = std::make_unique<Controls>();
+  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/testcross/background.png"),
+                                 12000, 8964);
+
+  // The trait table: a header over each pair's caption.
+  const auto& traits = genetics::TraitTable();
+  const int lefts[] = {720, 3000, 5160};
+  const int captionWidths[] = {1575, 1455, 1575};
+  ui::Label* headers[3];
+  ui::Label* captions[3];
+  for (int k = 0; k < 3; ++k) {
+    headers[k] = addLabel(w, traits[k].headerName, traits[k].header, lefts[k], 2280, 2295, 255);
+    captions[k] =
+        addLabel(w, traits[k].captionName, traits[k].caption, lefts[k], 2640, captionWidths[k], 375);
+    captions[k]->setFont(ui::designFont(QStringLiteral("黑体"), 12));
+    captions[k]->setTextColor(kGreen);
+    captions[k]->setToolTip(traits[k].labTooltip);
+  }
+  c->Label2 = headers[0];
+  c->Label5 = headers[1];
+  c->Label6 = headers[2];
+  c->bx01 = captions[0];
+  c->bx02 = captions[1];
+  c->bx03 = captions[2];
+
+  c->Label4 = addLabel(w, "Label4", QStringLiteral("母本表现型"), 7800, 2280, 1455, 255);
+  c->qbbx = addWordsLabel(w, "qbbx", 7320, kBlue);
+  c->Label8 = addLabel(w, "Label8", QStringLiteral("父本表现型"), 10080, 2280, 1455, 255);
+  c->Label9 = addWordsLabel(w, "Label9", 9480, kGreen);
+
+  c->Label3 = addLabel(w, "Label3", QStringLiteral("母本基因型："), 840, 3600, 2175, 255);
+  c->Text1 = addBox(w, "Text1", services, QStringLiteral("AaSsDd"), 1920, 3360, 2175, 585);
+  c->Text1->setFont(ui::designFont(QStringLiteral("黑体"), 26.4));
+  QPalette yellow = c->Text1->palette();
+  yellow.setColor(QPalette::Text, kBlue);
+  yellow.setColor(QPalette::Base, kLightYellow);
+  c->Text1->setPalette(yellow);
+
+  c->Label7 = addLabel(w, "Label7", QStringLiteral("父本基因型："), 4320, 3600, 2175, 255);
+  // Locked: only the change handling of Text1 writes the tester.
+  c->Text2 = addBox(w, "Text2", services, QStringLiteral("Text2"), 5520, 3600, 1215, 270);
+  c->Text2->setReadOnly(true);
+
+  c->Label1 = new ui::MessageArea(w);
+  ui::place(c->Label1, "Label1", 1080, 4440, 5415, 2775);
+  c->Label1->setTransparent();
+  c->Label1->setTextColor(kDarkGreen);
+  // The form's own default font: the thirteen lines of a list fit only in
+  // its line height.
+  c->Label1->setFont(ui::designFont(QStringLiteral("宋体"), 9));
+
+  c->Image2 = new ui::Picture(w);
+  ui::place(c->Image2, "Image2", 7680, 3240, 3696, 4380);
+
+  c->Image4 = addButton(w, "Image4", QStringLiteral("亲本配子类型及比例"), 720, 2130);
+  c->Image5 = addButton(w, "Image5", QStringLiteral("子代基因型及表现型"), 3000, 2130);
+  c->Image6 = addButton(w, "Image6", QStringLiteral("返回主选"), 5280, 1650);
+  c->Label11 = ui::addCreditsLabel(w, "Label11", 5760, 8520, 6135, 375);
+
+  genetics::GenotypeChange& change = c->text1Change;
+  change.box = c->Text1;
+  change.letters = &c->pz;
+  change.picture = c->Image2;
+  change.neutralPicture = c->ImageList1.picture(kNeutralPicture.number);
+  change.statusText = genetics::kPlantTypingStatus;
+  change.statusAreas = {c->Label1};
+  change.formStep = [this] { deriveTester(); };
+  change.mode = genetics::EntryMode::CaseBlind;
+  change.refusedMessage = genetics::kRefusedLetterMessage;
+  change.refusedArea = c->Label1;
+  change.phenotype = [this] { 亲本表型(); };
+
+  QObject::connect(c->Text1, &QLineEdit::textChanged, w, [this] { onText1Changed(); });
+  QObject::connect(c->Image4, &ui::JCButton::clicked, w, [this] { onImage4Click(); });
+  QObject::connect(c->Image5, &ui::JCButton::clicked, w, [this] { onImage5Click(); });
+  QObject::connect(c->Image6, &ui::JCButton::clicked, w, [this] { onImage6Click(); });
+}
+
+void TestCrossForm::onLoad() {
+  // Runs the change handling at once, before the analysis.
+  c->Text1->setText(kLoadGenotype);
+  onImage5Click();
+}
+
+void TestCrossForm::onUnload() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/false); }
+
+void TestCrossForm::onText1Changed() { genetics::HandleGenotypeChange(c->text1Change); }
+
+void TestCrossForm::deriveTester() {
+  c->Text2->setText(testerGenotype(c->Text1->text()));
+  c->Label9->setCaption(testerPhenotypeWords(c->Text2->text()));
+}
+
+void TestCrossForm::亲本表型() {
+  genetics::ShowPhenotype(c->pz, static_cast<int>(c->Text1->text().size()), c->qbbxWords, *c->qbbx);
+}
+
+bool TestCrossForm::mothersCheck() {
+  const QString message = genetics::ParentGenotypeCheck(
+      c->pz, static_cast<int>(c->Text1->text().size()), genetics::ParentRole::Mother);
+  if (message.isEmpty()) return true;
+  c->Label1->setCaption(kBreak + message);
+  return false;
+}
+
+void TestCrossForm::onImage4Click() {
+  if (!mothersCheck()) return;
+  twopz();
+  ShowOffspringPicture();
+}
+
+void TestCrossForm::onImage5Click() {
+  if (!mothersCheck()) return;
+  twopz2();
+  ShowOffspringPicture();
+}
+
+void TestCrossForm::onImage6Click() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/false); }
+
+void TestCrossForm::twopz() {
+  writeList([](const genetics::AlleleLetters& letters) {
+    return genetics::gameteListText(kGameteListHeader, letters);
+  });
+}
+
+void TestCrossForm::twopz2() { writeList(testCrossOffspringText); }
+
+void TestCrossForm::writeList(const std::function<QString(const genetics::AlleleLetters&)>& text) {
+  if (!genetics::isListableLength(c->Text1->text().size())) {
+    c->Label1->setCaption(kBreak + genetics::kGenotypeLengthMessage);
+    return;
+  }
+  // Refreshes pz (and the status, which the list replaces).
+  onText1Changed();
+  parentAlleles = c->pz;
+  c->Label1->setCaption(text(parentAlleles));
+}
+
+void TestCrossForm::ShowOffspringPicture() {
+  parentAlleles = c->pz;
+  const std::optional<PictureNumber> shown =
+      offspringPicture(parentAlleles, static_cast<int>(c->Text1->text().size()));
+  if (!shown) return;
+  const ui::PictureList& list = shown->list == 1 ? c->ImageList1 : c->ImageList2;
+  const QPixmap picture = list.picture(shown->number);
+  // A picture that cannot be taken leaves the one shown.
+  if (!picture.isNull()) c->Image2->setPicture(picture);
+}
+
+}  // namespace tess::test_cross_lab

@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "genetics/checks.h"
+#include "genetics/gamete_list.h"
+#include "shell_fixture.h"
+#include "test_cross_lab/offspring_list.h"
+#include "test_cross_lab/offspring_picture.h"
+#include "test_cross_lab/test_cross_form.h"
+#include "ui/twips.h"
+
+namespace tess::test_cross_lab {
+namespace {
+
+using testing::clickOn;
+using testing::control;
+
+const QString kBreak = QStringLiteral("\r\n");
+const QString kStatus = kBreak + genetics::kPlantTypingStatus;
+const QString kRefused = kBreak + genetics::kRefusedLetterMessage;
+const QString kLength = kBreak + genetics::kGenotypeLengthMessage;
+const QString kKinds = kBreak + QStringLiteral("    抱歉！您输入的母本等位基因字符种类可能有误，请检查！");
+const QString kOrder = kBreak + QStringLiteral("    抱歉！您输入的母本等位基因大小写顺序可能有误，请检查！");
+const QString kAlike = kBreak + QStringLiteral("    抱歉！您输入的母本不同等位基因使用了相同字符，请检查！");
+
+QImage stored(PictureNumber n) {
+  const QString folder = n.list == 1 ? kImageList1Folder : kImageList2Folder;
+  return QImage(QStringLiteral(":/art/%1/%2.png").arg(folder).arg(n.number))
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+struct TestCrossLab : testing::ShellFixture {
+  TestCrossLab() { navigator.setForm(shell::Destination::TestCross, &form); }
+
+  // From the menu, as the student opens it.
+  void open() {
+    menu.show();
+    clickOn(control(menu.window(), "Image6"));
+    ASSERT_TRUE(form.isLoaded());
+  }
+  QWidget* window() const { return form.window(); }
+  QLineEdit* box(const char* name) const { return control<QLineEdit>(window(), name); }
+  QString caption(const char* name) const { return control<ui::Label>(window(), name)->caption(); }
+  QImage picture() const {
+    return control<ui::Picture>(window(), "Image2")->picture().toImage().convertToFormat(
+        QImage::Format_RGB32);
+  }
+  void click(const char* button) { clickOn(control(window(), button)); }
+
+  void clearBox() {
+    box("Text1")->selectAll();
+    QTest::keyClick(box("Text1"), Qt::Key_Backspace);
+  }
+  void typeAfterClearing(const QString& keys) {
+    clearBox();
+    QTest::keyClicks(box("Text1"), keys);
+  }
+  // Selects one letter and types another over it: one edit.
+  void replaceLetter(int index, char letter) {
+    box("Text1")->setSelection(index, 1);
+    QTest::keyClick(box("Text1"), letter);
+  }
+
+  test_cross_lab::TestCrossForm form{host, fakes.services, navigator};
+};
+
+TEST_F(TestCrossLab, OpensFromTheMenuWithItsDesign) {
+  open();
+  EXPECT_FALSE(menu.isLoaded());
+  EXPECT_EQ(shownWindow(), window());
+  EXPECT_EQ(window()->windowTitle(), QStringLiteral("Orlimo遗传——测交模拟实验"));
+  EXPECT_EQ(window()->size(), ui::twipsSize(12000, 8964));
+
+  struct Design {
+    const char* name;
+    const char* caption;
+    QRect place;
+  };
+  const Design labels[] = {
+      {"Label2", "第1对相对性状（显/隐）", ui::twipsRect(720, 2280, 2295, 255)},
+      {"Label5", "第2对相对性状（显/隐）", ui::twipsRect(3000, 2280, 2295, 255)},
+      {"Label6", "第3对相对性状（显/隐）", ui::twipsRect(5160, 2280, 2295, 255)},
+      {"bx01", "高茎与矮茎", ui::twipsRect(720, 2640, 1575, 375)},
+      {"bx02", "腋生与顶生", ui::twipsRect(3000, 2640, 1455, 375)},
+      {"bx03", "红花与白花", ui::twipsRect(5160, 2640, 1575, 375)},
+      {"Label4", "母本表现型", ui::twipsRect(7800, 2280, 1455, 255)},
+      {"Label8", "父本表现型", ui::twipsRect(10080, 2280, 1455, 255)},
+      {"Label3", "母本基因型：", ui::twipsRect(840, 3600, 2175, 255)},
+      {"Label7", "父本基因型：", ui::twipsRect(4320, 3600, 2175, 255)},
+  };
+  for (const Design& d : labels) {
+    SCOPED_TRACE(d.name);
+    auto* label = control<ui::Label>(window(), d.name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->caption(), QString::fromUtf8(d.caption));
+    EXPECT_EQ(label->geometry(), d.place);
+  }
+  EXPECT_EQ(control<QWidget>(window(), "bx01")->toolTip(), QStringLiteral("植株的高与矮"));
+  EXPECT_EQ(control<QWidget>(window(), "bx02")->toolTip(), QStringLiteral("花着生的位置是叶腋或茎顶"));
+  EXPECT_EQ(control<QWidget>(window(), "bx03")->toolTip(), QStringLiteral("花的颜色红与白"));
+
+  const Design buttons[] = {
+      {"Image4", "亲本配子类型及比例", ui::twipsRect(720, 7560, 2130, 495)},
+      {"Image5", "子代基因型及表现型", ui::twipsRect(3000, 7560, 2130, 495)},
+      {"Image6", "返回主选", ui::twipsRect(5280, 7560, 1650, 495)},
+  };
+  for (const Design& d : buttons) {
+    SCOPED_TRACE(d.name);
+    auto* button = control<ui::JCButton>(window(), d.name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QString::fromUtf8(d.caption));
+    EXPECT_EQ(button->geometry(), d.place);
+    EXPECT_EQ(button->backColor(), QColor(192, 255, 255));
+  }
+  EXPECT_EQ(box("Text1")->geometry(), ui::twipsRect(1920, 3360, 2175, 585));
+  EXPECT_EQ(box("Text1")->maxLength(), 6);
+  EXPECT_EQ(box("Text2")->geometry(), ui::twipsRect(5520, 3600, 1215, 270));
+  EXPECT_TRUE(box("Text2")->isReadOnly());
+  EXPECT_EQ(control<QWidget>(window(), "Label1")->geometry(), ui::twipsRect(1080, 4440, 5415, 2775));
+  EXPECT_EQ(control<QWidget>(window(), "Image2")->geometry(), ui::twipsRect(7680, 3240, 3696, 4380));
+  EXPECT_EQ(control<QWidget>(window(), "Label11")->geometry(), ui::twipsRect(5760, 8520, 6135, 375));
+  EXPECT_EQ(control<QWidget>(window(), "Image45")->geometry(), QRect(QPoint(0, 0), window()->size()));
+}
+
+TEST_F(TestCrossLab, OpensWithTheOffspringOfTheLoadGenotype) {
+  open();
+  EXPECT_EQ(box("Text1")->text(), QStringLiteral("DdTtRr"));
+  EXPECT_EQ(box("Text2")->text(), QStringLiteral("ddttrr"));
+  EXPECT_EQ(caption("Label9"), QStringLiteral("矮茎顶生白花"));
+  EXPECT_EQ(caption("qbbx"), QStringLiteral("高茎腋生红花"));
+  EXPECT_EQ(caption("Label1"),
+            QStringLiteral("\r\n   测交后代基因型分析结果如下：\r\n\r\n1、共有 8 种基因型后代\r\n\r\n"
+                           "2、测交后代基因类型为：\r\n\r\n"
+                           "    DdTtRr、 DdTtrr、 DdttRr、 Ddttrr、 ddTtRr、 ddTtrr、 ddttRr、 ddttrr"
+                           "\r\n\r\n3、后代基因型比例为：\r\n\r\n"
+                           "    1 ： 1  ：  1  ：  1  ： 1  ：  1  ：  1  ：  1"));
+  EXPECT_EQ(picture(), stored({2, 27}));
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(TestCrossLab, TheGameteButtonListsTheMothersGametesUnderItsHeader) {
+  open();
+  click("Image4");
+  EXPECT_EQ(caption("Label1"),
+            QStringLiteral("\r\n   分析结果如下（母本减数分裂时所产生的配子类型）：\r\n\r\n"
+                           "1、共有 8 种配子\r\n\r\n2、配子类型为：\r\n\r\n"
+                           "    DTR、 DTr、 DtR、 Dtr、 dTR、 dTr、 dtR、 dtr\r\n\r\n"
+                           "3、配子比例为：\r\n\r\n"
+                           "    1 ： 1  ：  1  ：  1  ： 1  ：  1  ：  1  ：  1"));
+  EXPECT_EQ(picture(), stored({2, 27}));
+}
+
+// Typing into an emptied box, key by key.
+struct TypingCase {
+  const char* keys;
+  const char* text;
+  const char* tester;
+  const char* testerWords;
+  const char* motherWords;
+  bool refused;
+};
+
+struct Typing : TestCrossLab, ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(Typing, FollowsEveryLetterWithTesterWordsAndCheck) {
+  const TypingCase& t = GetParam();
+  open();
+  typeAfterClearing(QString::fromUtf8(t.keys));
+  EXPECT_EQ(box("Text1")->text(), QString::fromUtf8(t.text));
+  EXPECT_EQ(box("Text1")->cursorPosition(), box("Text1")->text().size());
+  EXPECT_EQ(box("Text2")->text(), QString::fromUtf8(t.tester));
+  EXPECT_EQ(caption("Label9"), QString::fromUtf8(t.testerWords));
+  EXPECT_EQ(caption("qbbx"), QString::fromUtf8(t.motherWords));
+  EXPECT_EQ(caption("Label1"), t.refused ? kRefused : kStatus);
+  EXPECT_EQ(picture(), stored(kNeutralPicture));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, Typing,
+    ::testing::Values(
+        // A pair with its lower case first passes while typing.
+        TypingCase{"dD", "dD", "dd", "矮茎", "高茎", false},
+        TypingCase{"DdD", "Dd", "dd", "矮茎", "高茎", true},
+        TypingCase{"Ddd", "Dd", "dd", "矮茎", "高茎", true},
+        TypingCase{"DT", "D", "", "", "", true},
+        TypingCase{"DdT", "DdT", "dd", "矮茎", "", false},
+        TypingCase{"DdtT", "DdtT", "ddtt", "矮茎顶生", "高茎腋生", false},
+        TypingCase{"DdTR", "DdT", "dd", "矮茎", "", true},
+        TypingCase{"DdTtD", "DdTt", "ddtt", "矮茎顶生", "高茎腋生", true},
+        TypingCase{"DdTtd", "DdTt", "ddtt", "矮茎顶生", "高茎腋生", true},
+        TypingCase{"DdTtT", "DdTt", "ddtt", "矮茎顶生", "高茎腋生", true},
+        TypingCase{"DdTtR", "DdTtR", "ddtt", "矮茎顶生", "", false},
+        TypingCase{"DdTtRr", "DdTtRr", "ddttrr", "矮茎顶生白花", "高茎腋生红花", false},
+        TypingCase{"DdTtRR", "DdTtRR", "ddttrr", "矮茎顶生白花", "高茎腋生红花", false},
+        TypingCase{"ddttrr", "ddttrr", "ddttrr", "矮茎顶生白花", "矮茎顶生白花", false},
+        // At six letters the case order counts.
+        TypingCase{"DdTtrR", "DdTtr", "ddtt", "矮茎顶生", "", true},
+        // Only letters reach the box.
+        TypingCase{"D1d T.t", "DdTt", "ddtt", "矮茎顶生", "高茎腋生", false}));
+
+TEST_F(TestCrossLab, ClearingTheBoxEmptiesTesterAndWords) {
+  open();
+  clearBox();
+  EXPECT_EQ(box("Text1")->text(), QString());
+  EXPECT_EQ(box("Text2")->text(), QString());
+  EXPECT_EQ(caption("Label9"), QString());
+  EXPECT_EQ(caption("qbbx"), QString());
+  EXPECT_EQ(caption("Label1"), kStatus);
+  EXPECT_EQ(picture(), stored(kNeutralPicture));
+}
+
+TEST_F(TestCrossLab, DeletingTheMiddleLetterIsJudgedAtTheNewLength) {
+  open();
+  typeAfterClearing(QStringLiteral("DdT"));
+  box("Text1")->setCursorPosition(2);
+  QTest::keyClick(box("Text1"), Qt::Key_Backspace);
+  EXPECT_EQ(box("Text1")->text(), QStringLiteral("D"));
+  EXPECT_EQ(box("Text2")->text(), QString());
+  EXPECT_EQ(caption("Label9"), QString());
+  EXPECT_EQ(caption("Label1"), kRefused);
+}
+
+TEST_F(TestCrossLab, ReplacingALetterInOneEditIsNotRefused) {
+  open();
+  replaceLetter(1, 'x');
+  EXPECT_EQ(box("Text1")->text(), QStringLiteral("DxTtRr"));
+  EXPECT_TRUE(box("Text2")->text().startsWith(QStringLiteral("xx")));
+  EXPECT_EQ(caption("Label1"), kStatus);
+  for (const char* button : {"Image4", "Image5"}) {
+    click(button);
+    EXPECT_EQ(caption("Label1"), kKinds) << button;
+    EXPECT_EQ(picture(), stored(kNeutralPicture)) << button;
+  }
+}
+
+// Genotypes the mother's test refuses, and lengths no list takes; both
+// buttons write the same message and leave the neutral picture.
+struct RefusalCase {
+  const char* keys;              // typed into the emptied box
+  std::vector<std::pair<int, char>> edits;  // then letters replaced one by one
+  QString message;
+};
+
+struct Refusal : TestCrossLab, ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusal, EitherButtonWritesOnlyTheMessage) {
+  const RefusalCase& t = GetParam();
+  for (const char* button : {"Image4", "Image5"}) {
+    SCOPED_TRACE(button);
+    open();
+    typeAfterClearing(QString::fromUtf8(t.keys));
+    for (const auto& [index, letter] : t.edits) replaceLetter(index, letter);
+    const QString text = box("Text1")->text();
+    click(button);
+    EXPECT_EQ(caption("Label1"), t.message);
+    EXPECT_EQ(picture(), stored(kNeutralPicture));
+    EXPECT_EQ(box("Text1")->text(), text);
+    click("Image6");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, Refusal,
+    ::testing::Values(RefusalCase{"dD", {}, kOrder}, RefusalCase{"DdtT", {}, kOrder},
+                      RefusalCase{"DdTtRr", {{0, 'd'}, {1, 'D'}}, kOrder},
+                      RefusalCase{"DdTtRr", {{1, 'x'}}, kKinds},
+                      RefusalCase{"DdTtRr", {{3, 'd'}}, kAlike},
+                      RefusalCase{"", {}, kLength}, RefusalCase{"D", {}, kLength},
+                      RefusalCase{"DdT", {}, kLength}, RefusalCase{"DdTtR", {}, kLength}));
+
+// Every pattern of every length, through both buttons.
+struct AnalysisCase {
+  std::string mother;
+  PictureNumber picture;
+};
+
+struct Analysis : TestCrossLab, ::testing::WithParamInterface<AnalysisCase> {};
+
+TEST_P(Analysis, BothButtonsListAndShowThePictureOfThePattern) {
+  const AnalysisCase& t = GetParam();
+  open();
+  const QString mother = QString::fromStdString(t.mother);
+  typeAfterClearing(mother);
+  ASSERT_EQ(box("Text1")->text(), mother);
+  const genetics::AlleleLetters letters = genetics::SplitGenotype(box("Text1")->text());
+
+  click("Image4");
+  EXPECT_EQ(caption("Label1"), genetics::gameteListText(kGameteListHeader, letters));
+  EXPECT_EQ(picture(), stored(t.picture));
+
+  typeAfterClearing(mother);
+  EXPECT_EQ(picture(), stored(kNeutralPicture));
+  click("Image5");
+  EXPECT_EQ(caption("Label1"), testCrossOffspringText(letters));
+  EXPECT_EQ(picture(), stored(t.picture));
+  EXPECT_EQ(box("Text1")->text(), mother);
+}
+
+std::vector<AnalysisCase> everyPattern() {
+  // An example mother per pattern, from the letters D, T and R.
+  std::vector<AnalysisCase> cases;
+  for (const PictureRow& row : genotypePictureIndex()) {
+    static const char* const letters[] = {"D", "T", "R"};
+    std::string mother;
+    for (std::size_t k = 0; k < row.pattern.size(); ++k) {
+      const std::string upper = letters[k];
+      const std::string lower = QString::fromStdString(upper).toLower().toStdString();
+      switch (row.pattern[k]) {
+        case genetics::PairState::HomozygousDominant: mother += upper + upper; break;
+        case genetics::PairState::Heterozygous: mother += upper + lower; break;
+        case genetics::PairState::HomozygousRecessive: mother += lower + lower; break;
+      }
+    }
+    cases.push_back({mother, row.picture});
+  }
+  cases.push_back({"MmKkhh", {2, 21}});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPattern, Analysis, ::testing::ValuesIn(everyPattern()),
+                         [](const auto& info) { return info.param.mother; });
+
+TEST_F(TestCrossLab, ARightClickOnEitherBoxEmptiesTheClipboardAndNothingElse) {
+  open();
+  for (const char* name : {"Text2", "Text1"}) {
+    SCOPED_TRACE(name);
+    fakes.clipboard.setImage(QImage(4, 4, QImage::Format_RGB32));
+    const int clears = fakes.clipboard.clears;
+    const QString label1 = caption("Label1");
+    QTest::mouseClick(box(name), Qt::RightButton);
+    EXPECT_EQ(fakes.clipboard.clears, clears + 1);
+    EXPECT_TRUE(fakes.clipboard.image().isNull());
+    EXPECT_TRUE(box(name)->isEnabled());
+    EXPECT_EQ(box(name)->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(box("Text1")->text(), QStringLiteral("DdTtRr"));
+    EXPECT_EQ(box("Text2")->text(), QStringLiteral("ddttrr"));
+    EXPECT_EQ(caption("Label1"), label1);
+  }
+}
+
+TEST_F(TestCrossLab, TheLockedTesterBoxTakesNoTyping) {
+  open();
+  QTest::keyClicks(box("Text2"), QStringLiteral("Aa"));
+  QTest::keyClick(box("Text2"), Qt::Key_Backspace);
+  EXPECT_EQ(box("Text2")->text(), QStringLiteral("ddttrr"));
+}
+
+struct Return : TestCrossLab, ::testing::WithParamInterface<bool> {};
+
+TEST_P(Return, TheButtonAndTheCloseBoxShowTheMenuOnce) {
+  open();
+  const auto searches = finder.searches.size();
+  if (GetParam()) {
+    click("Image6");
+  } else {
+    testing::closeBox(window());
+  }
+  EXPECT_FALSE(form.isLoaded());
+  EXPECT_EQ(shownWindow(), menu.window());
+  EXPECT_EQ(finder.searches.size(), searches + 1);
+  EXPECT_TRUE(fakes.midi.commands.isEmpty()) << "the form has no music to stop";
+  EXPECT_EQ(quitCode, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, Return, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Button" : "CloseBox"; });
+
+TEST_F(TestCrossLab, ReopeningStartsAgainFromTheLoadGenotype) {
+  open();
+  typeAfterClearing(QStringLiteral("Mm"));
+  click("Image6");
+  testing::settle();
+  clickOn(control(menu.window(), "Image6"));
+  EXPECT_EQ(box("Text1")->text(), QStringLiteral("DdTtRr"));
+  EXPECT_EQ(caption("Label1"), testCrossOffspringText(genetics::SplitGenotype(QStringLiteral("DdTtRr"))));
+  EXPECT_EQ(picture(), stored({2, 27}));
+}
+
+}  // namespace
+}  // namespace tess::test_cross_lab

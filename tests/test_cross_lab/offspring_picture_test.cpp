@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
+#include <cstring>
 #include <deque>
 #include <map>
 

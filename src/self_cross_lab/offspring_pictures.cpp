@@ -5,21 +5,32 @@
 namespace tess::self_cross_lab {
 namespace {
 
-// The patterns of the pictures, list by list, in their numbered order.
+using genetics::PairState;
+
+// The patterns of the pictures, list by list, in their numbered order; per
+// pair D pure dominant, R pure recessive, H mixed.
 const std::array<QStringList, 3> kPatterns{
     QStringList{"", "D", "R", "H", "DD", "RD", "DR", "RR", "HD", "HR", "DH", "RH", "HH"},
     QStringList{"DDD", "RDD", "DRD", "DDR", "RRR", "RDR", "DRR", "RRD"},
     QStringList{"HDD", "HRD", "HRR", "HDR", "DHD", "RHD", "RHR", "DHR", "DDH", "RDH", "RRH",
                 "DRH", "DHH", "RHH", "HRH", "HDH", "HHR", "HHD", "HHH"}};
 
-const std::array<std::array<QString, 2>, 3> kWords{{{"高茎", "矮茎"}, {"腋生", "顶生"}, {"红花", "白花"}}};
+std::vector<PairState> patternOf(const QString& letters) {
+  std::vector<PairState> pattern;
+  for (const QChar c : letters) {
+    pattern.push_back(c == QLatin1Char('D')   ? PairState::HomozygousDominant
+                      : c == QLatin1Char('R') ? PairState::HomozygousRecessive
+                                              : PairState::Heterozygous);
+  }
+  return pattern;
+}
 
-// The mixed pairs from the fastest-varying to the slowest, so that the classes
-// come in the order in which the pictures set them out.
-std::vector<int> readingOrder(const QString& pattern) {
+// The mixed pairs (0-based) from the fastest-varying to the slowest, so that
+// the classes come in the order in which the pictures set them out.
+std::vector<int> readingOrder(const std::vector<PairState>& pattern) {
   std::vector<int> mixed;
-  for (int pair = 0; pair < pattern.size(); ++pair) {
-    if (pattern[pair] == QLatin1Char('H')) mixed.push_back(pair);
+  for (int pair = 0; pair < int(pattern.size()); ++pair) {
+    if (pattern[pair] == PairState::Heterozygous) mixed.push_back(pair);
   }
   if (mixed.size() == 3) return {1, 0, 2};
   // Of two mixed pairs, pair 2 varies faster than the others and pair 3 faster than pair 1.
@@ -30,22 +41,22 @@ std::vector<int> readingOrder(const QString& pattern) {
   return mixed;
 }
 
-std::vector<PhenotypeClass> classesOf(const QString& pattern) {
+// A pure pair gives every offspring one word; a mixed pair splits them 3 : 1
+// between its dominant and its recessive word.
+std::vector<PhenotypeClass> classesOf(const std::vector<PairState>& pattern) {
   const std::vector<int> order = readingOrder(pattern);
   std::vector<PhenotypeClass> classes;
   for (int index = 0; index < (1 << order.size()); ++index) {
     PhenotypeClass c;
-    c.dominant.assign(pattern.size(), true);
-    for (int pair = 0; pair < pattern.size(); ++pair) {
-      c.dominant[pair] = pattern[pair] != QLatin1Char('R');
-    }
+    for (const PairState state : pattern) c.dominant.push_back(state != PairState::HomozygousRecessive);
     for (std::size_t digit = 0; digit < order.size(); ++digit) {
       const bool recessive = (index >> digit) & 1;
       c.dominant[order[digit]] = !recessive;
       c.number *= recessive ? 1 : 3;
     }
-    for (int pair = 0; pair < pattern.size(); ++pair) {
-      const QString& word = kWords[pair][c.dominant[pair] ? 0 : 1];
+    for (std::size_t pair = 0; pair < pattern.size(); ++pair) {
+      const genetics::TraitPair& row = genetics::TraitTable()[pair];
+      const QString word = c.dominant[pair] ? row.dominantWord() : row.recessiveWord();
       c.name += word;
       c.shortName += word.front();
     }
@@ -59,22 +70,12 @@ std::vector<OffspringPicture> buildPictures() {
   for (int list = 1; list <= 3; ++list) {
     const QStringList& patterns = kPatterns[list - 1];
     for (int n = 1; n <= patterns.size(); ++n) {
-      const QString& pattern = patterns[n - 1];
-      OffspringPicture picture{{list, n}, pattern, {}};
-      if (!pattern.isEmpty()) picture.classes = classesOf(pattern);
+      OffspringPicture picture{{list, n}, patternOf(patterns[n - 1]), {}};
+      if (!picture.pattern.empty()) picture.classes = classesOf(picture.pattern);
       pictures.push_back(picture);
     }
   }
   return pictures;
-}
-
-// The state of a pair as the picture reads it: by the first letter's code.
-std::optional<QChar> pictureState(const QString& first, const QString& second) {
-  if (first != second) return QLatin1Char('H');
-  const ushort code = first.isEmpty() ? 0 : first.front().unicode();
-  if (code <= 90) return QLatin1Char('D');
-  if (code >= 92) return QLatin1Char('R');
-  return std::nullopt;
 }
 
 }  // namespace
@@ -133,14 +134,14 @@ const OffspringPicture& offspringPicture(PictureRef ref) {
 }
 
 std::optional<PictureRef> genotypePictureIndex(qsizetype length,
-                                               const std::array<QString, 6>& letters) {
+                                               const genetics::AlleleLetters& letters) {
   if (length == 1 || length == 3 || length == 5) return kNeutralPicture;
   if (length != 2 && length != 4 && length != 6) return std::nullopt;
-  QString pattern;
-  for (int pair = 0; pair < length / 2; ++pair) {
-    const std::optional<QChar> state = pictureState(letters[2 * pair], letters[2 * pair + 1]);
+  std::vector<PairState> pattern;
+  for (int k = 1; k <= length / 2; ++k) {
+    const std::optional<PairState> state = genetics::StateOf(genetics::PairOf(letters, k));
     if (!state) return std::nullopt;
-    pattern += *state;
+    pattern.push_back(*state);
   }
   for (const OffspringPicture& picture : offspringPictures()) {
     if (picture.pattern == pattern) return picture.ref;

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "genetics/genotype.h"
+
 namespace tess::self_cross_lab {
 
 // A picture by its list (1 to 3) and its number in that list (from 1).
@@ -36,7 +38,7 @@ struct PhenotypeClass {
 
 struct OffspringPicture {
   PictureRef ref;
-  QString pattern;  // per pair D, R or H (pure dominant, pure recessive, mixed); empty when neutral
+  std::vector<genetics::PairState> pattern;  // per pair; empty for the neutral picture
   std::vector<PhenotypeClass> classes;  // in reading order: by rows, left to right
 
   int pairs() const { return int(pattern.size()); }
@@ -51,8 +53,8 @@ const OffspringPicture& offspringPicture(PictureRef ref);
 
 // The picture for a genotype of `length` letters whose pairs are in
 // `letters`: the neutral one for 1, 3 or 5 letters, none for 0 letters or
-// for a pair that is no pair of letters.
+// for a pair that has no state.
 std::optional<PictureRef> genotypePictureIndex(qsizetype length,
-                                               const std::array<QString, 6>& letters);
+                                               const genetics::AlleleLetters& letters);
 
 }  // namespace tess::self_cross_lab

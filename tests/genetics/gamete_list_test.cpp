@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "genetics/genotype.h"
+
 #include "genetics/gamete_list.h"
 
 namespace tess::genetics {
@@ -7,11 +9,7 @@ namespace {
 
 const QString kHeader = QStringLiteral("   雄配子分析结果如下（雌配子相同）：");
 
-std::array<QString, 6> slots(const QString& genotype) {
-  std::array<QString, 6> letters;
-  for (int i = 0; i < 6 && i < genotype.size(); ++i) letters[i] = genotype.mid(i, 1);
-  return letters;
-}
+AlleleLetters slots(const QString& genotype) { return SplitGenotype(genotype); }
 
 struct GameteCase {
   const char* genotype;

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "genetics/genotype.h"
+
 #include "self_cross_lab/offspring_list.h"
 
 namespace tess::self_cross_lab {
 namespace {
 
-std::array<QString, 6> slots(const QString& genotype) {
-  std::array<QString, 6> letters;
-  for (int i = 0; i < 6 && i < genotype.size(); ++i) letters[i] = genotype.mid(i, 1);
-  return letters;
-}
+genetics::AlleleLetters slots(const QString& genotype) { return genetics::SplitGenotype(genotype); }
 
 QString lines(const QStringList& shown) { return shown.join(QStringLiteral("\r\n")); }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "genetics/genotype.h"
+
 #include <QImage>
 #include <QRegularExpression>
 
@@ -8,11 +10,7 @@
 namespace tess::self_cross_lab {
 namespace {
 
-std::array<QString, 6> slots(const QString& genotype) {
-  std::array<QString, 6> letters;
-  for (int i = 0; i < 6 && i < genotype.size(); ++i) letters[i] = genotype.mid(i, 1);
-  return letters;
-}
+genetics::AlleleLetters slots(const QString& genotype) { return genetics::SplitGenotype(genotype); }
 
 // A genotype of the pattern, written with the letters of `alphabet`.
 QString genotypeOf(const QString& pattern, const QString& alphabet = QStringLiteral("ABC")) {
@@ -109,7 +107,13 @@ TEST_P(PictureTable, LettersDoNotMatterOnlyThePattern) {
 TEST_P(PictureTable, ShowsTheClassesOfTheSelfCross) {
   const PictureRow& row = GetParam();
   const OffspringPicture& picture = offspringPicture({row.list, row.number});
-  EXPECT_EQ(picture.pattern, QString::fromLatin1(row.pattern));
+  std::vector<genetics::PairState> pattern;
+  for (const char c : std::string(row.pattern)) {
+    pattern.push_back(c == 'D'   ? genetics::PairState::HomozygousDominant
+                      : c == 'R' ? genetics::PairState::HomozygousRecessive
+                                 : genetics::PairState::Heterozygous);
+  }
+  EXPECT_EQ(picture.pattern, pattern);
   const QString shown = QString::fromUtf8(row.shown);
   if (shown.startsWith(QStringLiteral("全部为"))) {
     ASSERT_EQ(picture.classes.size(), 1u);

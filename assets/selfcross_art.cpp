@@ -131,10 +131,12 @@ QImage background() {
   field.setColorAt(0, QColor(52, 140, 88));
   field.setColorAt(0.22, QColor(176, 222, 178));
   field.setColorAt(0.3, QColor(232, 246, 226));
-  field.setColorAt(1, QColor(210, 236, 206));
+  field.setColorAt(0.88, QColor(200, 232, 196));
+  field.setColorAt(0.94, QColor(40, 120, 70));
+  field.setColorAt(1, QColor(24, 96, 52));
   p.fillRect(image.rect(), field);
   for (int i = 0; i < 7; ++i) {
-    drawPeaPod(p, QPointF(40 + i * 120, 560 - (i % 2) * 14), 70, (i % 2) ? 160 : 20);
+    drawPeaPod(p, QPointF(40 + i * 120, 548 - (i % 2) * 10), 64, (i % 2) ? 160 : 20);
   }
   drawPeaPod(p, QPointF(60, 70), 90, -30);
   drawPeaPod(p, QPointF(746, 70), 90, 30);
@@ -151,7 +153,7 @@ QImage background() {
   p.setPen(QPen(QColor(60, 140, 80), 2));
   p.setBrush(QColor(255, 255, 255, 150));
   p.drawRoundedRect(QRectF(52, 286, 420, 200), 10, 10);
-  p.drawRoundedRect(QRectF(488, 222, 270, 310), 10, 10);
+  p.drawRoundedRect(QRectF(486, 222, 266, 310), 10, 10);
   return image;
 }
 

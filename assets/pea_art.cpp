@@ -150,8 +150,7 @@ void drawPeaPod(QPainter& p, QPointF centre, qreal length, qreal angle) {
   p.restore();
 }
 
-void drawPeaPlant(QPainter& p, QPointF base, qreal height, const PlantLook& look,
-                  qreal unit) {
+void drawPeaPlant(QPainter& p, QPointF base, qreal height, const PlantLook& look, qreal unit) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   // Leaves and flowers keep their size; only the stem tells tall from short.
@@ -174,8 +173,9 @@ void drawPeaPlant(QPainter& p, QPointF base, qreal height, const PlantLook& look
   stem.moveTo(base);
   QPointF previous = base;
   for (const QPointF& at : node) {
-    stem.quadTo(QPointF((previous.x() + at.x()) / 2 - (at.x() - base.x()), (previous.y() + at.y()) / 2),
-                at);
+    stem.quadTo(
+        QPointF((previous.x() + at.x()) / 2 - (at.x() - base.x()), (previous.y() + at.y()) / 2),
+        at);
     previous = at;
   }
   stem.quadTo(QPointF(previous.x(), (previous.y() + top.y()) / 2), top);
@@ -213,8 +213,8 @@ void drawPeaPlant(QPainter& p, QPointF base, qreal height, const PlantLook& look
       }
       break;
     case FlowerPlace::Top:
-      for (const QPointF& offset : {QPointF(-unit * 0.6, unit * 0.1), QPointF(unit * 0.6, unit * 0.1),
-                                    QPointF(0, -unit * 0.5)}) {
+      for (const QPointF& offset : {QPointF(-unit * 0.6, unit * 0.1),
+                                    QPointF(unit * 0.6, unit * 0.1), QPointF(0, -unit * 0.5)}) {
         p.setPen(QPen(kStem, qMax(0.8, unit * 0.08)));
         p.drawLine(top, top + offset);
         drawFlower(p, top + offset, flower, look.violet);
@@ -250,8 +250,8 @@ void drawBrushColumn(QPainter& p, QPointF topCentre, const QString& text, int pi
     glyph.addText(topCentre.x() - metrics.horizontalAdvance(one) / 2, y + metrics.ascent(), font,
                   one);
     // A dark rim first, then the white stroke over it.
-    p.setPen(QPen(QColor(44, 74, 132), pixelSize / 7.0, Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
+    p.setPen(
+        QPen(QColor(44, 74, 132), pixelSize / 7.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(glyph);
     p.setPen(Qt::NoPen);

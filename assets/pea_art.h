@@ -31,8 +31,7 @@ void drawPeaGround(QPainter& p, const QSize& size);
 // A pea plant standing on `base` (the foot of its stem), at most `height`
 // high (a short plant takes a little more than a third of it). `unit` sets
 // the size of its leaves and flowers; 0 takes a tenth of `height`.
-void drawPeaPlant(QPainter& p, QPointF base, qreal height, const PlantLook& look,
-                  qreal unit = 0);
+void drawPeaPlant(QPainter& p, QPointF base, qreal height, const PlantLook& look, qreal unit = 0);
 
 void drawPeaPod(QPainter& p, QPointF centre, qreal length, qreal angle);
 

@@ -12,8 +12,8 @@ using genetics::PairState;
 const std::array<QStringList, 3> kPatterns{
     QStringList{"", "D", "R", "H", "DD", "RD", "DR", "RR", "HD", "HR", "DH", "RH", "HH"},
     QStringList{"DDD", "RDD", "DRD", "DDR", "RRR", "RDR", "DRR", "RRD"},
-    QStringList{"HDD", "HRD", "HRR", "HDR", "DHD", "RHD", "RHR", "DHR", "DDH", "RDH", "RRH",
-                "DRH", "DHH", "RHH", "HRH", "HDH", "HHR", "HHD", "HHH"}};
+    QStringList{"HDD", "HRD", "HRR", "HDR", "DHD", "RHD", "RHR", "DHR", "DDH", "RDH", "RRH", "DRH",
+                "DHH", "RHH", "HRH", "HDH", "HHR", "HHD", "HHH"}};
 
 std::vector<PairState> patternOf(const QString& letters) {
   std::vector<PairState> pattern;
@@ -48,7 +48,8 @@ std::vector<PhenotypeClass> classesOf(const std::vector<PairState>& pattern) {
   std::vector<PhenotypeClass> classes;
   for (int index = 0; index < (1 << order.size()); ++index) {
     PhenotypeClass c;
-    for (const PairState state : pattern) c.dominant.push_back(state != PairState::HomozygousRecessive);
+    for (const PairState state : pattern)
+      c.dominant.push_back(state != PairState::HomozygousRecessive);
     for (std::size_t digit = 0; digit < order.size(); ++digit) {
       const bool recessive = (index >> digit) & 1;
       c.dominant[order[digit]] = !recessive;

@@ -39,7 +39,7 @@ struct PhenotypeClass {
 struct OffspringPicture {
   PictureRef ref;
   std::vector<genetics::PairState> pattern;  // per pair; empty for the neutral picture
-  std::vector<PhenotypeClass> classes;  // in reading order: by rows, left to right
+  std::vector<PhenotypeClass> classes;       // in reading order: by rows, left to right
 
   int pairs() const { return int(pattern.size()); }
   PictureKind kind() const;

@@ -40,8 +40,8 @@ SelfCrossForm::SelfCrossForm(ui::FormHost& host, const platform::Services& servi
 
 void SelfCrossForm::createControls(QWidget* w) {
   c = std::make_unique<Controls>();
-  c->Image45 =
-      ui::addBackground(w, "Image45", QStringLiteral(":/art/selfcross/background.png"), 12090, 8940);
+  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/selfcross/background.png"),
+                                 12090, 8940);
 
   // The trait table: a header over each caption.
   const auto& traits = genetics::TraitTable();
@@ -51,8 +51,8 @@ void SelfCrossForm::createControls(QWidget* w) {
   ui::Label** captions[] = {&c->bx01, &c->bx02, &c->bx03};
   for (int k = 0; k < 3; ++k) {
     *headers[k] = addLabel(w, traits[k].headerName, traits[k].header, lefts[k], 2280, 2295, 255);
-    ui::Label* caption =
-        addLabel(w, traits[k].captionName, traits[k].caption, lefts[k], 2640, captionWidths[k], 375);
+    ui::Label* caption = addLabel(w, traits[k].captionName, traits[k].caption, lefts[k], 2640,
+                                  captionWidths[k], 375);
     caption->setFont(ui::designFont(QStringLiteral("黑体"), 12));
     caption->setTextColor(kGreen);
     caption->setToolTip(traits[k].labTooltip);
@@ -125,8 +125,8 @@ void SelfCrossForm::onImage5Click() { analyse(&SelfCrossForm::twojy); }
 void SelfCrossForm::onImage6Click() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/false); }
 
 void SelfCrossForm::analyse(void (SelfCrossForm::*list)()) {
-  const QString refusal = genetics::ParentGenotypeCheck(
-      c->pz, int(c->Text1->text().size()), genetics::ParentRole::Parent);
+  const QString refusal = genetics::ParentGenotypeCheck(c->pz, int(c->Text1->text().size()),
+                                                        genetics::ParentRole::Parent);
   if (!refusal.isEmpty()) {
     c->Label1->setCaption(kBreak + refusal);
     return;

@@ -18,10 +18,12 @@ namespace tess::self_cross_lab {
 
 class SelfCrossForm final : public ui::Form {
  public:
-  static inline const QString kGameteHeader = QStringLiteral("   雄配子分析结果如下（雌配子相同）：");
+  static inline const QString kGameteHeader =
+      QStringLiteral("   雄配子分析结果如下（雌配子相同）：");
   static inline const QString kDefaultGenotype = QStringLiteral("DdUu");
 
-  SelfCrossForm(ui::FormHost& host, const platform::Services& services, shell::Navigator& navigator);
+  SelfCrossForm(ui::FormHost& host, const platform::Services& services,
+                shell::Navigator& navigator);
 
   // The letters of the last list, kept while the form is closed.
   const genetics::AlleleLetters& parentAllelesCopy() const { return parentAlleles; }

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "self_cross_lab/offspring_pictures.h"
 
-#include "genetics/genotype.h"
+#include <gtest/gtest.h>
 
 #include <QImage>
 #include <QRegularExpression>
 
-#include "self_cross_lab/offspring_pictures.h"
+#include "genetics/genotype.h"
 
 namespace tess::self_cross_lab {
 namespace {

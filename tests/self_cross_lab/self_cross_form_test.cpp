@@ -1,3 +1,5 @@
+#include "self_cross_lab/self_cross_form.h"
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -7,12 +9,13 @@
 #include "genetics/genotype.h"
 #include "self_cross_lab/offspring_list.h"
 #include "self_cross_lab/offspring_pictures.h"
-#include "self_cross_lab/self_cross_form.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
 
 // Readable failures.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace tess::self_cross_lab {
 namespace {
@@ -24,16 +27,20 @@ const QString kBreak = QStringLiteral("\r\n");
 const QString kTyping = QStringLiteral("\r\n    正在输入植株基因型！");
 const QString kRefused = QStringLiteral("\r\n    抱歉！您输入的等位基因可能有误，请检查！");
 const QString kLength = QStringLiteral("\r\n    抱歉！您输入的基因型长度可能有误，请检查！");
-const QString kAlike = QStringLiteral("\r\n    抱歉！您输入的亲本不同等位基因使用了相同字符，请检查！");
-const QString kKinds = QStringLiteral("\r\n    抱歉！您输入的亲本等位基因字符种类可能有误，请检查！");
-const QString kOrder = QStringLiteral("\r\n    抱歉！您输入的亲本等位基因大小写顺序可能有误，请检查！");
+const QString kAlike =
+    QStringLiteral("\r\n    抱歉！您输入的亲本不同等位基因使用了相同字符，请检查！");
+const QString kKinds =
+    QStringLiteral("\r\n    抱歉！您输入的亲本等位基因字符种类可能有误，请检查！");
+const QString kOrder =
+    QStringLiteral("\r\n    抱歉！您输入的亲本等位基因大小写顺序可能有误，请检查！");
 
 QString lines(const QStringList& shown) { return shown.join(kBreak); }
 
 QImage normalised(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 
 QImage storedPicture(PictureRef ref) {
-  return normalised(QImage(QStringLiteral(":/art/%1/%2.png").arg(pictureFolder(ref.list)).arg(ref.number)));
+  return normalised(
+      QImage(QStringLiteral(":/art/%1/%2.png").arg(pictureFolder(ref.list)).arg(ref.number)));
 }
 
 struct SelfCrossLab : testing::ShellFixture {
@@ -262,7 +269,7 @@ struct LengthCase {
 };
 
 TEST_F(SelfCrossLab, EveryLengthOnBothButtons) {
-  const LengthCase table[] = {{"", false},    {"D", false},    {"Dd", true},     {"DdU", false},
+  const LengthCase table[] = {{"", false},    {"D", false},     {"Dd", true},    {"DdU", false},
                               {"DdUu", true}, {"DdUuR", false}, {"DdUuRr", true}};
   open();
   for (const LengthCase& l : table) {
@@ -407,9 +414,9 @@ TEST_F(SelfCrossLab, EveryPatternShowsItsPictureOnBothButtons) {
 
 TEST_F(SelfCrossLab, TheWorkedPicturesThroughTheForm) {
   const std::pair<const char*, PictureRef> table[] = {
-      {"DD", {1, 2}},     {"dd", {1, 3}},       {"Dd", {1, 4}},       {"DDuu", {1, 7}},
-      {"ddUu", {1, 12}},  {"MmKK", {1, 9}},     {"DdUU", {1, 9}},     {"AABBCC", {2, 1}},
-      {"aabbcc", {2, 5}}, {"DdTtRr", {3, 19}},  {"MmKkhh", {3, 17}},  {"mmKkHh", {3, 14}},
+      {"DD", {1, 2}},      {"dd", {1, 3}},      {"Dd", {1, 4}},      {"DDuu", {1, 7}},
+      {"ddUu", {1, 12}},   {"MmKK", {1, 9}},    {"DdUU", {1, 9}},    {"AABBCC", {2, 1}},
+      {"aabbcc", {2, 5}},  {"DdTtRr", {3, 19}}, {"MmKkhh", {3, 17}}, {"mmKkHh", {3, 14}},
       {"AAbbCc", {3, 12}}, {"ddUUrr", {2, 6}}};
   open();
   for (const auto& [genotype, ref] : table) {

@@ -16,6 +16,12 @@ using self_cross_lab::PictureKind;
 
 constexpr qreal kWidth = kPeaPictureSize.width();
 
+// What a picture carries, kept with it so that a test can hold it against the table.
+struct Drawn {
+  QStringList captions;
+  QStringList plants;  // per plant: stem, flower place, flower colour
+};
+
 PlantLook lookOf(const PhenotypeClass& c) {
   PlantLook look;
   look.tall = c.dominant[0];
@@ -25,32 +31,47 @@ PlantLook lookOf(const PhenotypeClass& c) {
   return look;
 }
 
-void drawNeutral(QPainter& p, const OffspringPicture& picture, QStringList& drawn) {
+void drawClassPlant(QPainter& p, Drawn& drawn, QPointF base, qreal height, const PhenotypeClass& c,
+                    qreal unit = 0) {
+  const PlantLook look = lookOf(c);
+  drawPeaPlant(p, base, height, look, unit);
+  const char* place = look.flowers == FlowerPlace::None    ? "none"
+                      : look.flowers == FlowerPlace::Axils ? "axils"
+                                                           : "top";
+  drawn.plants << QStringLiteral("%1 %2 %3")
+                      .arg(look.tall ? "tall" : "short", place,
+                           look.flowers == FlowerPlace::None ? "-"
+                           : look.violet                     ? "violet"
+                                                             : "white");
+}
+
+void drawNeutral(QPainter& p, const OffspringPicture& picture, Drawn& drawn) {
   const QString words = picture.captions().front();
   drawBrushColumn(p, QPointF(44, 50), words, 31);
-  drawn << words;
+  drawn.captions << words;
   PlantLook look;
   look.flowers = FlowerPlace::Axils;
   look.pods = true;
   drawPeaPlant(p, QPointF(164, 284), 236, look);
 }
 
-void drawOneClass(QPainter& p, const OffspringPicture& picture, QStringList& drawn) {
-  drawPeaPlant(p, QPointF(kWidth / 2, 252), 200, lookOf(picture.classes[0]));
-  drawCaption(p, QRectF(0, 262, kWidth, 36), picture.captions()[0], 20, drawn);
+void drawOneClass(QPainter& p, const OffspringPicture& picture, Drawn& drawn) {
+  drawClassPlant(p, drawn, QPointF(kWidth / 2, 252), 200, picture.classes[0]);
+  drawCaption(p, QRectF(0, 262, kWidth, 36), picture.captions()[0], 20, drawn.captions);
 }
 
-void drawTwoClasses(QPainter& p, const OffspringPicture& picture, QStringList& drawn) {
-  drawPeaPlant(p, QPointF(66, 238), 186, lookOf(picture.classes[0]));
-  drawPeaPlant(p, QPointF(182, 238), 186, lookOf(picture.classes[1]));
+void drawTwoClasses(QPainter& p, const OffspringPicture& picture, Drawn& drawn) {
+  drawClassPlant(p, drawn, QPointF(66, 238), 186, picture.classes[0]);
+  drawClassPlant(p, drawn, QPointF(182, 238), 186, picture.classes[1]);
   const QStringList captions = picture.captions();
-  drawCaption(p, QRectF(0, 246, kWidth, 26), captions[0], picture.pairs() == 3 ? 16 : 18, drawn);
-  drawCaption(p, QRectF(0, 274, kWidth, 28), captions[1], 20, drawn);
+  drawCaption(p, QRectF(0, 246, kWidth, 26), captions[0], picture.pairs() == 3 ? 16 : 18,
+              drawn.captions);
+  drawCaption(p, QRectF(0, 274, kWidth, 28), captions[1], 20, drawn.captions);
 }
 
 // Two rows of two; for three pairs the name runs down the right of the plant
 // and its number, turned on its side, ends the column.
-void drawFourClasses(QPainter& p, const OffspringPicture& picture, QStringList& drawn) {
+void drawFourClasses(QPainter& p, const OffspringPicture& picture, Drawn& drawn) {
   const bool threePairs = picture.pairs() == 3;
   for (int i = 0; i < 4; ++i) {
     const PhenotypeClass& c = picture.classes[i];
@@ -58,12 +79,12 @@ void drawFourClasses(QPainter& p, const OffspringPicture& picture, QStringList& 
     const qreal top = 36 + (i / 2) * 135;
     const QString number = QString::number(c.number);
     if (!threePairs) {
-      drawPeaPlant(p, QPointF(left + kWidth / 4, top + 94), 88, lookOf(c), 12);
-      drawCaption(p, QRectF(left, top + 96, kWidth / 2, 20), c.name, 17, drawn);
-      drawCaption(p, QRectF(left, top + 115, kWidth / 2, 20), number, 17, drawn);
+      drawClassPlant(p, drawn, QPointF(left + kWidth / 4, top + 94), 88, c, 12);
+      drawCaption(p, QRectF(left, top + 96, kWidth / 2, 20), c.name, 17, drawn.captions);
+      drawCaption(p, QRectF(left, top + 115, kWidth / 2, 20), number, 17, drawn.captions);
       continue;
     }
-    drawPeaPlant(p, QPointF(left + 46, top + 124), 114, lookOf(c), 12);
+    drawClassPlant(p, drawn, QPointF(left + 46, top + 124), 114, c, 12);
     const int size = 15;
     const qreal column = left + 96;
     for (int k = 0; k < c.name.size(); ++k) {
@@ -71,23 +92,23 @@ void drawFourClasses(QPainter& p, const OffspringPicture& picture, QStringList& 
       drawCaption(p, QRectF(column, top + 4 + k * (size + 1), size + 6, size + 1), c.name.mid(k, 1),
                   size, letters);
     }
-    drawn << c.name;
+    drawn.captions << c.name;
     p.save();
     p.translate(column + (size + 6) / 2.0, top + 8 + c.name.size() * (size + 1) + 10);
     p.rotate(90);
-    drawCaption(p, QRectF(-12, -10, 24, 20), number, size + 1, drawn);
+    drawCaption(p, QRectF(-12, -10, 24, 20), number, size + 1, drawn.captions);
     p.restore();
   }
 }
 
-void drawEightClasses(QPainter& p, const OffspringPicture& picture, QStringList& drawn) {
+void drawEightClasses(QPainter& p, const OffspringPicture& picture, Drawn& drawn) {
   for (int i = 0; i < 8; ++i) {
     const PhenotypeClass& c = picture.classes[i];
     const qreal left = (i % 4) * (kWidth / 4);
     const qreal top = 36 + (i / 4) * 135;
-    drawPeaPlant(p, QPointF(left + kWidth / 8, top + 108), 98, lookOf(c), 10);
+    drawClassPlant(p, drawn, QPointF(left + kWidth / 8, top + 108), 98, c, 10);
     drawCaption(p, QRectF(left - 2, top + 110, kWidth / 4 + 4, 20),
-                c.shortName + QString::number(c.number), 13, drawn);
+                c.shortName + QString::number(c.number), 13, drawn.captions);
   }
 }
 
@@ -98,7 +119,7 @@ QImage offspringPicture(const OffspringPicture& picture) {
   p.setRenderHint(QPainter::TextAntialiasing);
   drawPeaGround(p, image.size());
   drawCrossSign(p, kWidth / 2, 6, /*selfing=*/true);
-  QStringList drawn;
+  Drawn drawn;
   switch (picture.kind()) {
     case PictureKind::Neutral:
       drawNeutral(p, picture, drawn);
@@ -117,8 +138,8 @@ QImage offspringPicture(const OffspringPicture& picture) {
       break;
   }
   p.end();
-  // The captions go with the picture, so that a test can hold them against the table.
-  image.setText(QStringLiteral("Captions"), drawn.join(QLatin1Char('\n')));
+  image.setText(QStringLiteral("Captions"), drawn.captions.join(QLatin1Char('\n')));
+  image.setText(QStringLiteral("Plants"), drawn.plants.join(QLatin1Char('\n')));
   return image;
 }
 

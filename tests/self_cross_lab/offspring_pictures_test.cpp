@@ -209,6 +209,18 @@ TEST_P(DrawnPicture, MatchesItsRow) {
   ASSERT_FALSE(image.isNull()) << resource.toStdString();
   EXPECT_EQ(image.size(), QSize(248, 306));
   EXPECT_EQ(image.text(QStringLiteral("Captions")).split(QLatin1Char('\n')), picture.captions());
+
+  // Each class's plant: its stem by pair 1, its flowers' place by pair 2 (no
+  // flowers for one pair) and their colour by pair 3 (violet for two pairs).
+  QStringList plants;
+  for (const PhenotypeClass& c : picture.classes) {
+    const std::size_t pairs = c.dominant.size();
+    plants << QStringLiteral("%1 %2 %3")
+                  .arg(c.dominant[0] ? "tall" : "short",
+                       pairs == 1 ? "none" : (c.dominant[1] ? "axils" : "top"),
+                       pairs == 1 ? "-" : (pairs == 2 || c.dominant[2] ? "violet" : "white"));
+  }
+  EXPECT_EQ(image.text(QStringLiteral("Plants")), plants.join(QLatin1Char('\n')));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, DrawnPicture, ::testing::Range(0, 40));

@@ -29,6 +29,7 @@ class Sink {
 QImage canvas(int width, int height, const QColor& fill = Qt::transparent);
 
 void drawShellArt(Sink& sink);
+void drawSelfCrossArt(Sink& sink);
 void drawTestCrossArt(Sink& sink);
 
 }  // namespace tess::artwork

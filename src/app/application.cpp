@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/instance_link.h"
 #include "platform/random.h"
+#include "self_cross_lab/self_cross_form.h"
 #include "shell/info_form.h"
 #include "shell/main_menu.h"
 #include "shell/navigation.h"
@@ -41,9 +42,11 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   shell::Navigator navigator(services);
   shell::MainMenu menu(host, services, navigator, instances);
   shell::InfoForm info(host, services, navigator);
+  self_cross_lab::SelfCrossForm selfCross(host, services, navigator);
   test_cross_lab::TestCrossForm testCross(host, services, navigator);
   navigator.setMenu(&menu);
   navigator.setForm(shell::Destination::Information, &info);
+  navigator.setForm(shell::Destination::SelfCross, &selfCross);
   navigator.setForm(shell::Destination::TestCross, &testCross);
 
   if (beforeStart) beforeStart(app);

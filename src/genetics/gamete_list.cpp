@@ -5,7 +5,7 @@ namespace {
 const QString kBreak = QStringLiteral("\r\n");
 }
 
-QStringList gameteKinds(const std::array<QString, 6>& letters) {
+QStringList gameteKinds(const AlleleLetters& letters) {
   QStringList kinds{QString()};
   for (int pair = 0; pair < 3; ++pair) {
     const QString& first = letters[2 * pair];
@@ -35,7 +35,7 @@ QString gameteRatioText(qsizetype kinds) {
   }
 }
 
-QString gameteListText(const QString& header, const std::array<QString, 6>& letters) {
+QString gameteListText(const QString& header, const AlleleLetters& letters) {
   const QStringList kinds = gameteKinds(letters);
   const qsizetype n = kinds.size();
   return kBreak + header + kBreak + kBreak + QStringLiteral("1、共有 %1 种配子").arg(n) + kBreak +

@@ -4,7 +4,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
+
+#include "genetics/genotype.h"
 
 namespace tess::genetics {
 
@@ -17,15 +18,14 @@ constexpr bool isListableLength(qsizetype length) {
   return length == 2 || length == 4 || length == 6;
 }
 
-// The gamete kinds of the six letter slots (pair k in slots 2k-2 and 2k-1,
-// empty past the genotype's end): one letter of each pair in pair order,
+// The gamete kinds of the letter slots: one letter of each pair in pair order,
 // pair 1 varying slowest, the first letter of a mixed pair before the second.
-QStringList gameteKinds(const std::array<QString, 6>& letters);
+QStringList gameteKinds(const AlleleLetters& letters);
 
 // The fixed ratio line for 1, 2, 4 or 8 kinds; empty for any other number.
 QString gameteRatioText(qsizetype kinds);
 
 // The whole message-area text of the gamete list under `header`.
-QString gameteListText(const QString& header, const std::array<QString, 6>& letters);
+QString gameteListText(const QString& header, const AlleleLetters& letters);
 
 }  // namespace tess::genetics

@@ -15,7 +15,7 @@ QStringList pairOffspring(const QString& first, const QString& second) {
 
 }  // namespace
 
-QStringList offspringGenotypes(const std::array<QString, 6>& letters) {
+QStringList offspringGenotypes(const genetics::AlleleLetters& letters) {
   std::vector<QStringList> pairs;
   for (int pair = 0; pair < 3; ++pair) {
     pairs.push_back(pairOffspring(letters[2 * pair], letters[2 * pair + 1]));
@@ -56,7 +56,7 @@ QString offspringRatioText(qsizetype genotypes) {
   }
 }
 
-QString offspringListText(const std::array<QString, 6>& letters) {
+QString offspringListText(const genetics::AlleleLetters& letters) {
   const QStringList genotypes = offspringGenotypes(letters);
   const qsizetype n = genotypes.size();
   // The longer lists drop empty lines so that they still fit the message area.

@@ -1,17 +1,15 @@
+#include "genetics/gamete_list.h"
+
 #include <gtest/gtest.h>
 
-#include "genetics/gamete_list.h"
+#include "genetics/genotype.h"
 
 namespace tess::genetics {
 namespace {
 
 const QString kHeader = QStringLiteral("   雄配子分析结果如下（雌配子相同）：");
 
-std::array<QString, 6> slots(const QString& genotype) {
-  std::array<QString, 6> letters;
-  for (int i = 0; i < 6 && i < genotype.size(); ++i) letters[i] = genotype.mid(i, 1);
-  return letters;
-}
+AlleleLetters slots(const QString& genotype) { return SplitGenotype(genotype); }
 
 struct GameteCase {
   const char* genotype;
@@ -26,16 +24,17 @@ TEST_P(GameteKinds, InListingOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Genotypes, GameteKinds,
-    ::testing::Values(
-        GameteCase{"DD", {"D"}}, GameteCase{"DDuu", {"Du"}}, GameteCase{"ddUUrr", {"dUr"}},
-        GameteCase{"Dd", {"D", "d"}}, GameteCase{"DdUUrr", {"DUr", "dUr"}},
-        GameteCase{"DDUurr", {"DUr", "Dur"}}, GameteCase{"DDUURr", {"DUR", "DUr"}},
-        GameteCase{"DdUu", {"DU", "Du", "dU", "du"}},
-        GameteCase{"AaBBCc", {"ABC", "ABc", "aBC", "aBc"}},
-        GameteCase{"AABbCc", {"ABC", "ABc", "AbC", "Abc"}},
-        GameteCase{"DdTtRr", {"DTR", "DTr", "DtR", "Dtr", "dTR", "dTr", "dtR", "dtr"}},
-        // The letters keep the case they were typed in.
-        GameteCase{"mmKkHh", {"mKH", "mKh", "mkH", "mkh"}}));
+    ::testing::Values(GameteCase{"DD", {"D"}}, GameteCase{"DDuu", {"Du"}},
+                      GameteCase{"ddUUrr", {"dUr"}}, GameteCase{"Dd", {"D", "d"}},
+                      GameteCase{"DdUUrr", {"DUr", "dUr"}}, GameteCase{"DDUurr", {"DUr", "Dur"}},
+                      GameteCase{"DDUURr", {"DUR", "DUr"}},
+                      GameteCase{"DdUu", {"DU", "Du", "dU", "du"}},
+                      GameteCase{"AaBBCc", {"ABC", "ABc", "aBC", "aBc"}},
+                      GameteCase{"AABbCc", {"ABC", "ABc", "AbC", "Abc"}},
+                      GameteCase{"DdTtRr",
+                                 {"DTR", "DTr", "DtR", "Dtr", "dTR", "dTr", "dtR", "dtr"}},
+                      // The letters keep the case they were typed in.
+                      GameteCase{"mmKkHh", {"mKH", "mKh", "mkH", "mkh"}}));
 
 struct RatioCase {
   qsizetype kinds;
@@ -58,10 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
 QString lines(const QStringList& shown) { return shown.join(QStringLiteral("\r\n")); }
 
 TEST(GameteListText, DefaultSelfCrossGenotype) {
-  EXPECT_EQ(gameteListText(kHeader, slots(QStringLiteral("DdUu"))),
-            lines({"", kHeader, "", "1、共有 4 种配子", "", "2、配子类型为：", "",
-                   "    DU、 Du、 dU、 du", "", "3、配子比例为：", "",
-                   "    1 ： 1  ：  1  ：  1"}));
+  EXPECT_EQ(
+      gameteListText(kHeader, slots(QStringLiteral("DdUu"))),
+      lines({"", kHeader, "", "1、共有 4 种配子", "", "2、配子类型为：", "",
+             "    DU、 Du、 dU、 du", "", "3、配子比例为：", "", "    1 ： 1  ：  1  ：  1"}));
 }
 
 TEST(GameteListText, TakesTheHeaderItIsGiven) {

@@ -1,15 +1,13 @@
+#include "self_cross_lab/offspring_list.h"
+
 #include <gtest/gtest.h>
 
-#include "self_cross_lab/offspring_list.h"
+#include "genetics/genotype.h"
 
 namespace tess::self_cross_lab {
 namespace {
 
-std::array<QString, 6> slots(const QString& genotype) {
-  std::array<QString, 6> letters;
-  for (int i = 0; i < 6 && i < genotype.size(); ++i) letters[i] = genotype.mid(i, 1);
-  return letters;
-}
+genetics::AlleleLetters slots(const QString& genotype) { return genetics::SplitGenotype(genotype); }
 
 QString lines(const QStringList& shown) { return shown.join(QStringLiteral("\r\n")); }
 
@@ -39,8 +37,8 @@ TEST_P(OffspringList, TextInTheFrameOfItsLength) {
   switch (n) {
     case 1:
     case 3:
-      expected = lines({"", header, "", count, "", heading, "", "    " + list, "", ratioHeading,
-                        "", offspringRatioText(n)});
+      expected = lines({"", header, "", count, "", heading, "", "    " + list, "", ratioHeading, "",
+                        offspringRatioText(n)});
       break;
     case 9:
       expected = lines({"", header, "", count, "", heading, "    " + list, "", ratioHeading,
@@ -57,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ListCase{"DD", "DD"}, ListCase{"DDuu", "DDuu"}, ListCase{"ddUUrr", "ddUUrr"},
         ListCase{"Dd", "DD、Dd、dd"}, ListCase{"DdUUrr", "DDUUrr、DdUUrr、ddUUrr"},
-        ListCase{"DDUurr", "DDUUrr、DDUurr、DDuurr"},
-        ListCase{"DDUURr", "DDUURR、DDUURr、DDUUrr"},
+        ListCase{"DDUurr", "DDUUrr、DDUurr、DDuurr"}, ListCase{"DDUURr", "DDUURR、DDUURr、DDUUrr"},
         ListCase{"DdUu", "DDUU、DdUU、ddUU、DDUu、DdUu、ddUu、DDuu、Dduu、dduu"},
         ListCase{"DdUuRR",
                  "DDUURR、DdUURR、ddUURR、DDUuRR、DdUuRR、ddUuRR、DDuuRR、DduuRR、dduuRR"},
@@ -75,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OffspringListText, DefaultGenotypeLineByLine) {
   EXPECT_EQ(offspringListText(slots(QStringLiteral("DdUu"))),
-            lines({"", "   分析结果如下：", "", "1、共有 9 种子代基因型", "",
-                   "2、子代基因类型为：",
+            lines({"", "   分析结果如下：", "", "1、共有 9 种子代基因型", "", "2、子代基因类型为：",
                    "    DDUU、DdUU、ddUU、DDUu、DdUu、ddUu、DDuu、Dduu、dduu", "",
                    "3、基因型比例为： ", "  1 ：2 ：1 ：2 ：4 ：2 ：1 ：2 ：1"}));
 }
@@ -97,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RatioCase{1, "    1"}, RatioCase{3, "    1 ：2 ：1"},
         RatioCase{9, "  1 ：2 ：1 ：2 ：4 ：2 ：1 ：2 ：1"},
-        RatioCase{27, " 1：2：1：2：4：2：1：2：1：2：4：2：4：8：4：2：4：2：1：2：1：2：4：2：1：2：1"},
+        RatioCase{
+            27, " 1：2：1：2：4：2：1：2：1：2：4：2：4：8：4：2：4：2：1：2：1：2：4：2：1：2：1"},
         RatioCase{2, ""}));
 
 }  // namespace

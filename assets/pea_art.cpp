@@ -74,6 +74,14 @@ void drawFlower(QPainter& p, QPointF centre, qreal size, bool violet) {
 
 }  // namespace
 
+PlantLook plantLookOf(const std::vector<bool>& dominant) {
+  PlantLook look;
+  look.tall = dominant[0];
+  if (dominant.size() >= 2) look.flowers = dominant[1] ? FlowerPlace::Axils : FlowerPlace::Top;
+  if (dominant.size() == 3) look.violet = dominant[2];
+  return look;
+}
+
 void drawPeaGround(QPainter& p, const QSize& size) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace tess::artwork {
 
@@ -24,6 +25,11 @@ struct PlantLook {
   bool violet = true;  // else white flowers
   bool pods = false;
 };
+
+// How a plant shows the traits of its class, given per pair in pair order
+// (true where the dominant trait shows): one pair says nothing about the
+// flowers, two pairs show violet ones.
+PlantLook plantLookOf(const std::vector<bool>& dominant);
 
 // Pale blue with soft white diagonal streaks.
 void drawPeaGround(QPainter& p, const QSize& size);

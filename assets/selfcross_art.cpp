@@ -22,14 +22,7 @@ struct Drawn {
   QStringList plants;  // per plant: stem, flower place, flower colour
 };
 
-PlantLook lookOf(const PhenotypeClass& c) {
-  PlantLook look;
-  look.tall = c.dominant[0];
-  // One pair says nothing about flowers; two pairs show violet ones.
-  if (c.dominant.size() >= 2) look.flowers = c.dominant[1] ? FlowerPlace::Axils : FlowerPlace::Top;
-  if (c.dominant.size() == 3) look.violet = c.dominant[2];
-  return look;
-}
+PlantLook lookOf(const PhenotypeClass& c) { return plantLookOf(c.dominant); }
 
 void drawClassPlant(QPainter& p, Drawn& drawn, QPointF base, qreal height, const PhenotypeClass& c,
                     qreal unit = 0) {

@@ -27,7 +27,8 @@ QString testCrossOffspringText(const genetics::AlleleLetters& letters) {
          QStringLiteral("1、共有 %1 种基因型后代").arg(n) + kBreak + kBreak +
          QStringLiteral("2、测交后代基因类型为：") + kBreak + kBreak + QStringLiteral("    ") +
          offspring.join(QStringLiteral("、 ")) + kBreak + kBreak +
-         (n == 1 ? QStringLiteral("3、后代基因型比例为： ") : QStringLiteral("3、后代基因型比例为：")) +
+         (n == 1 ? QStringLiteral("3、后代基因型比例为： ")
+                 : QStringLiteral("3、后代基因型比例为：")) +
          kBreak + kBreak + genetics::gameteRatioText(n);
 }
 

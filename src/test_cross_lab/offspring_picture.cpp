@@ -43,8 +43,12 @@ std::vector<OffspringClass> PictureRow::classes() const {
     if (k > pairs) continue;
     std::vector<bool> sides;
     switch (pattern[k - 1]) {
-      case PairState::HomozygousDominant: sides = {true}; break;
-      case PairState::HomozygousRecessive: sides = {false}; break;
+      case PairState::HomozygousDominant:
+        sides = {true};
+        break;
+      case PairState::HomozygousRecessive:
+        sides = {false};
+        break;
       case PairState::Heterozygous: {
         const bool recessiveLeads =
             std::find(recessiveFirst.begin(), recessiveFirst.end(), k) != recessiveFirst.end();
@@ -122,7 +126,8 @@ PictureContent pictureContent(const PictureRow& row) {
   }
   if (content.classes.size() == 1) {
     // Only the one-pair pictures leave a blank after 全部为.
-    content.caption = QStringLiteral("全部为") + (content.pairs == 1 ? QStringLiteral(" ") : QString()) +
+    content.caption = QStringLiteral("全部为") +
+                      (content.pairs == 1 ? QStringLiteral(" ") : QString()) +
                       content.labels.front();
   }
   content.upperRowColons = row.picture.list == 2 && content.classes.size() == 4;

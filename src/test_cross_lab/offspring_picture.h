@@ -26,8 +26,6 @@ inline const QString kImageList1Folder = QStringLiteral("testcross/1");
 inline const QString kImageList2Folder = QStringLiteral("testcross/2");
 inline constexpr int kImageList1Count = 13;
 inline constexpr int kImageList2Count = 27;
-inline constexpr int kPictureWidth = 248;
-inline constexpr int kPictureHeight = 306;
 
 // One phenotype class: for each pair of the mother, whether it shows the
 // dominant trait.

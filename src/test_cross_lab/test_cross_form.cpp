@@ -2,6 +2,7 @@
 
 #include "genetics/checks.h"
 #include "genetics/gamete_list.h"
+#include "genetics/trait_labels.h"
 #include "test_cross_lab/offspring_list.h"
 #include "test_cross_lab/offspring_picture.h"
 #include "test_cross_lab/tester.h"
@@ -14,11 +15,10 @@ const QString kBreak = QStringLiteral("\r\n");
 const QColor kBlue(0, 0, 255);
 const QColor kGreen(0, 128, 0);
 const QColor kDarkGreen(0, 64, 0);
-const QColor kLightYellow(255, 255, 192);
 const QColor kLightCyan(192, 255, 255);
 
-ui::Label* addLabel(QWidget* w, const char* name, const QString& caption, int x, int y,
-                    int width, int height) {
+ui::Label* addLabel(QWidget* w, const char* name, const QString& caption, int x, int y, int width,
+                    int height) {
   auto* label = new ui::Label(w, caption);
   ui::place(label, name, x, y, width, height);
   label->setTransparent();
@@ -38,8 +38,8 @@ ui::GenotypeBox* addBox(QWidget* w, const char* name, const platform::Services& 
                         const QString& text, int x, int y, int width, int height) {
   auto* box = new ui::GenotypeBox(w, services.clipboard);
   ui::place(box, name, x, y, width, height);
-  box->setText(text);
   box->setAlignment(Qt::AlignCenter);
+  box->setText(text);
   return box;
 }
 
@@ -64,26 +64,13 @@ void TestCrossForm::createControls(QWidget* w) {
   c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/testcross/background.png"),
                                  12000, 8964);
 
-  // The trait table: a header over each pair's caption.
-  const auto& traits = genetics::TraitTable();
-  const int lefts[] = {720, 3000, 5160};
-  const int captionWidths[] = {1575, 1455, 1575};
-  ui::Label* headers[3];
-  ui::Label* captions[3];
-  for (int k = 0; k < 3; ++k) {
-    headers[k] = addLabel(w, traits[k].headerName, traits[k].header, lefts[k], 2280, 2295, 255);
-    captions[k] =
-        addLabel(w, traits[k].captionName, traits[k].caption, lefts[k], 2640, captionWidths[k], 375);
-    captions[k]->setFont(ui::designFont(QStringLiteral("黑体"), 12));
-    captions[k]->setTextColor(kGreen);
-    captions[k]->setToolTip(traits[k].labTooltip);
-  }
-  c->Label2 = headers[0];
-  c->Label5 = headers[1];
-  c->Label6 = headers[2];
-  c->bx01 = captions[0];
-  c->bx02 = captions[1];
-  c->bx03 = captions[2];
+  const genetics::TraitLabels traits = genetics::addTraitLabels(w, genetics::TraitTooltips::Lab);
+  c->Label2 = traits.headers[0];
+  c->Label5 = traits.headers[1];
+  c->Label6 = traits.headers[2];
+  c->bx01 = traits.captions[0];
+  c->bx02 = traits.captions[1];
+  c->bx03 = traits.captions[2];
 
   c->Label4 = addLabel(w, "Label4", QStringLiteral("母本表现型"), 7800, 2280, 1455, 255);
   c->qbbx = addWordsLabel(w, "qbbx", 7320, kBlue);
@@ -92,11 +79,7 @@ void TestCrossForm::createControls(QWidget* w) {
 
   c->Label3 = addLabel(w, "Label3", QStringLiteral("母本基因型："), 840, 3600, 2175, 255);
   c->Text1 = addBox(w, "Text1", services, QStringLiteral("AaSsDd"), 1920, 3360, 2175, 585);
-  c->Text1->setFont(ui::designFont(QStringLiteral("黑体"), 26.4));
-  QPalette yellow = c->Text1->palette();
-  yellow.setColor(QPalette::Text, kBlue);
-  yellow.setColor(QPalette::Base, kLightYellow);
-  c->Text1->setPalette(yellow);
+  c->Text1->setGenotypeLook(26.4);
 
   c->Label7 = addLabel(w, "Label7", QStringLiteral("父本基因型："), 4320, 3600, 2175, 255);
   // Locked: only the change handling of Text1 writes the tester.

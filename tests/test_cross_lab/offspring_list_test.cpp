@@ -1,7 +1,8 @@
+#include "test_cross_lab/offspring_list.h"
+
 #include <gtest/gtest.h>
 
 #include "genetics/gamete_list.h"
-#include "test_cross_lab/offspring_list.h"
 
 namespace tess::test_cross_lab {
 namespace {
@@ -47,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"MmKkhh", 4, "MmKkhh、 Mmkkhh、 mmKkhh、 mmkkhh"},
         ListCase{"ddTtrr", 2, "ddTtrr、 ddttrr"}, ListCase{"DdTT", 2, "DdTt、 ddTt"},
         ListCase{"DDTt", 2, "DdTt、 Ddtt"}, ListCase{"Dd", 2, "Dd、 dd"},
-        ListCase{"DDTTRR", 1, "DdTtRr"}, ListCase{"ddttrr", 1, "ddttrr"},
-        ListCase{"DD", 1, "Dd"}, ListCase{"dd", 1, "dd"}));
+        ListCase{"DDTTRR", 1, "DdTtRr"}, ListCase{"ddttrr", 1, "ddttrr"}, ListCase{"DD", 1, "Dd"},
+        ListCase{"dd", 1, "dd"}));
 
 TEST(OffspringListText, ForTheLoadGenotypeReadsInFull) {
   const QString expected = QStringLiteral(
@@ -61,8 +62,10 @@ TEST(OffspringListText, ForTheLoadGenotypeReadsInFull) {
 }
 
 TEST(OffspringListText, EveryItemCarriesTheTesterLetters) {
-  for (const QString& item : testCrossOffspring(genetics::SplitGenotype(QStringLiteral("DdTtRr")))) {
-    EXPECT_EQ(item.mid(1, 1) + item.mid(3, 1) + item.mid(5, 1), QStringLiteral("dtr")) << item.toStdString();
+  for (const QString& item :
+       testCrossOffspring(genetics::SplitGenotype(QStringLiteral("DdTtRr")))) {
+    EXPECT_EQ(item.mid(1, 1) + item.mid(3, 1) + item.mid(5, 1), QStringLiteral("dtr"))
+        << item.toStdString();
   }
 }
 

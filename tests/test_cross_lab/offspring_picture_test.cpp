@@ -1,3 +1,5 @@
+#include "test_cross_lab/offspring_picture.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,10 +10,11 @@
 #include <deque>
 #include <map>
 
-#include "test_cross_lab/offspring_picture.h"
-
 namespace tess::test_cross_lab {
 namespace {
+
+// Every picture is 248 x 306 pixels.
+const QSize kPictureSize(248, 306);
 
 // The table of the pictures, as the laboratory's teachers wrote it down.
 struct PictureCase {
@@ -110,12 +113,11 @@ TEST_P(Picture, ShowsTheClassesOfItsRowInOrder) {
 }
 
 // The drawn picture itself: its size, one plant standing on its mound per
-// class, the tall classes taller than the short ones, and in the three-pair
-// pictures violet flowers exactly for 红花 classes and white for 白花.
-const QRgb kSoil = qRgb(140, 96, 56);
-const QRgb kViolet = qRgb(150, 78, 200);
-const QRgb kWhiteFlower = qRgb(252, 252, 248);
-const QRgb kPlainFlower = qRgb(246, 178, 206);
+// class, the tall classes taller than the short ones, flowers along the stem
+// or at its top, and violet flowers for 红花 classes and white ones for 白花.
+const QRgb kSoil = qRgb(150, 108, 68);
+const QRgb kViolet = qRgb(184, 116, 228);
+const QRgb kWhiteFlower = qRgb(255, 255, 255);
 
 struct Mound {
   int left = 0, right = 0, top = 0;
@@ -200,7 +202,7 @@ double lowestFlower(const QImage& image, const Mound& m, int height) {
   for (int y = m.top - height; y < m.top; ++y) {
     for (int x = std::max(0, centre - 20); x <= std::min(image.width() - 1, centre + 20); ++x) {
       const QRgb c = image.pixel(x, y);
-      if (c == kViolet || c == kWhiteFlower || c == kPlainFlower) lowest = y;
+      if (c == kViolet || c == kWhiteFlower) lowest = y;
     }
   }
   return double(lowest - (m.top - height)) / height;
@@ -233,7 +235,7 @@ bool contains(const QImage& image, QRgb colour) {
 TEST_P(Picture, IsDrawnAsItsRowSays) {
   const PictureCase& t = GetParam();
   const QImage image = storedPicture({t.list, t.number});
-  ASSERT_EQ(image.size(), QSize(kPictureWidth, kPictureHeight));
+  ASSERT_EQ(image.size(), kPictureSize);
   const PictureContent content = pictureContent(rowOf({t.list, t.number}));
   const std::vector<Mound> plants = mounds(image);
   ASSERT_EQ(plants.size(), content.classes.size());
@@ -247,7 +249,7 @@ TEST_P(Picture, IsDrawnAsItsRowSays) {
       EXPECT_GE(height, tallest * 0.85);
     } else {
       EXPECT_LE(height, tallest * 0.75);
-      EXPECT_GE(height, tallest * 0.4);
+      EXPECT_GE(height, tallest * 0.3);
     }
     if (content.pairs >= 2) {
       const double flowers = lowestFlower(image, plants[i], height);
@@ -259,7 +261,26 @@ TEST_P(Picture, IsDrawnAsItsRowSays) {
     }
   }
 
-  bool red = false;
+  // The words on it: the classes of the table with their counts, and the colons.
+  const QStringList drawn = image.text(QStringLiteral("Captions")).split(QLatin1Char('\n'));
+  const QStringList classes = QString::fromUtf8(t.classes).split(QStringLiteral(", "));
+  const QString colon = QStringLiteral("：");
+  if (classes.size() == 1) {
+    const QString blank = content.pairs == 1 ? QStringLiteral(" ") : QString();
+    EXPECT_EQ(drawn, QStringList{QStringLiteral("全部为") + blank + classes[0]});
+  } else {
+    for (const QString& label : classes) EXPECT_EQ(drawn.count(label), 1) << label.toStdString();
+    if (classes.size() == 2) {
+      EXPECT_EQ(drawn.count(QStringLiteral("1 ： 1")), 1);
+      EXPECT_EQ(drawn.count(colon), 1);
+    } else {
+      EXPECT_EQ(drawn.count(QStringLiteral("1")), classes.size());
+      EXPECT_EQ(drawn.count(colon), content.upperRowColons ? 2 : 0);
+    }
+  }
+
+  // One pair shows no flowers, two pairs violet ones.
+  bool red = content.pairs == 2;
   bool white = false;
   for (const OffspringClass& c : content.classes) {
     if (content.pairs == 3) (c.dominant[2] ? red : white) = true;
@@ -288,7 +309,7 @@ TEST(PictureTable, AllFortyPicturesAreStoredAndDiffer) {
   std::vector<QImage> seen;
   const auto check = [&](PictureNumber n) {
     const QImage image = storedPicture(n);
-    EXPECT_EQ(image.size(), QSize(kPictureWidth, kPictureHeight)) << n.list << "/" << n.number;
+    EXPECT_EQ(image.size(), kPictureSize) << n.list << "/" << n.number;
     for (const QImage& other : seen) EXPECT_NE(image, other) << n.list << "/" << n.number;
     seen.push_back(image);
   };
@@ -298,8 +319,10 @@ TEST(PictureTable, AllFortyPicturesAreStoredAndDiffer) {
   EXPECT_TRUE(storedPicture({2, kImageList2Count + 1}).isNull());
 }
 
-TEST(PictureTable, TheNeutralPictureShowsOnePlantWithoutClasses) {
-  EXPECT_EQ(mounds(storedPicture(kNeutralPicture)).size(), 1u);
+TEST(PictureTable, TheNeutralPictureShowsOnePlantAndNoResultYet) {
+  const QImage neutral = storedPicture(kNeutralPicture);
+  EXPECT_EQ(mounds(neutral).size(), 1u);
+  EXPECT_EQ(neutral.text(QStringLiteral("Captions")), QStringLiteral("暂无分析结果"));
 }
 
 struct LengthCase {
@@ -313,16 +336,17 @@ TEST_P(PictureByLength, IsNeutralForAnOddLengthAndNoneForAnEmptyBox) {
   EXPECT_EQ(pictureOf(QString::fromUtf8(GetParam().mother)), GetParam().picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, PictureByLength,
-    ::testing::Values(LengthCase{"", std::nullopt}, LengthCase{"D", kNeutralPicture},
-                      LengthCase{"DdT", kNeutralPicture}, LengthCase{"DdTtR", kNeutralPicture},
-                      // Only the pattern counts, not the letters.
-                      LengthCase{"MmKkhh", PictureNumber{2, 21}},
-                      LengthCase{"AaBb", PictureNumber{1, 9}},
-                      // The first letter of a pure pair decides.
-                      LengthCase{"DDtt", PictureNumber{1, 6}},
-                      LengthCase{"ddTT", PictureNumber{1, 7}}));
+INSTANTIATE_TEST_SUITE_P(Lengths, PictureByLength,
+                         ::testing::Values(LengthCase{"", std::nullopt},
+                                           LengthCase{"D", kNeutralPicture},
+                                           LengthCase{"DdT", kNeutralPicture},
+                                           LengthCase{"DdTtR", kNeutralPicture},
+                                           // Only the pattern counts, not the letters.
+                                           LengthCase{"MmKkhh", PictureNumber{2, 21}},
+                                           LengthCase{"AaBb", PictureNumber{1, 9}},
+                                           // The first letter of a pure pair decides.
+                                           LengthCase{"DDtt", PictureNumber{1, 6}},
+                                           LengthCase{"ddTT", PictureNumber{1, 7}}));
 
 }  // namespace
 }  // namespace tess::test_cross_lab

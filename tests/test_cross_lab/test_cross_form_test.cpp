@@ -1,3 +1,5 @@
+#include "test_cross_lab/test_cross_form.h"
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -7,7 +9,6 @@
 #include "shell_fixture.h"
 #include "test_cross_lab/offspring_list.h"
 #include "test_cross_lab/offspring_picture.h"
-#include "test_cross_lab/test_cross_form.h"
 #include "ui/twips.h"
 
 namespace tess::test_cross_lab {
@@ -20,9 +21,12 @@ const QString kBreak = QStringLiteral("\r\n");
 const QString kStatus = kBreak + genetics::kPlantTypingStatus;
 const QString kRefused = kBreak + genetics::kRefusedLetterMessage;
 const QString kLength = kBreak + genetics::kGenotypeLengthMessage;
-const QString kKinds = kBreak + QStringLiteral("    抱歉！您输入的母本等位基因字符种类可能有误，请检查！");
-const QString kOrder = kBreak + QStringLiteral("    抱歉！您输入的母本等位基因大小写顺序可能有误，请检查！");
-const QString kAlike = kBreak + QStringLiteral("    抱歉！您输入的母本不同等位基因使用了相同字符，请检查！");
+const QString kKinds =
+    kBreak + QStringLiteral("    抱歉！您输入的母本等位基因字符种类可能有误，请检查！");
+const QString kOrder =
+    kBreak + QStringLiteral("    抱歉！您输入的母本等位基因大小写顺序可能有误，请检查！");
+const QString kAlike =
+    kBreak + QStringLiteral("    抱歉！您输入的母本不同等位基因使用了相同字符，请检查！");
 
 QImage stored(PictureNumber n) {
   const QString folder = n.list == 1 ? kImageList1Folder : kImageList2Folder;
@@ -43,8 +47,10 @@ struct TestCrossLab : testing::ShellFixture {
   QLineEdit* box(const char* name) const { return control<QLineEdit>(window(), name); }
   QString caption(const char* name) const { return control<ui::Label>(window(), name)->caption(); }
   QImage picture() const {
-    return control<ui::Picture>(window(), "Image2")->picture().toImage().convertToFormat(
-        QImage::Format_RGB32);
+    return control<ui::Picture>(window(), "Image2")
+        ->picture()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
   }
   void click(const char* button) { clickOn(control(window(), button)); }
 
@@ -97,7 +103,8 @@ TEST_F(TestCrossLab, OpensFromTheMenuWithItsDesign) {
     EXPECT_EQ(label->geometry(), d.place);
   }
   EXPECT_EQ(control<QWidget>(window(), "bx01")->toolTip(), QStringLiteral("植株的高与矮"));
-  EXPECT_EQ(control<QWidget>(window(), "bx02")->toolTip(), QStringLiteral("花着生的位置是叶腋或茎顶"));
+  EXPECT_EQ(control<QWidget>(window(), "bx02")->toolTip(),
+            QStringLiteral("花着生的位置是叶腋或茎顶"));
   EXPECT_EQ(control<QWidget>(window(), "bx03")->toolTip(), QStringLiteral("花的颜色红与白"));
 
   const Design buttons[] = {
@@ -117,10 +124,14 @@ TEST_F(TestCrossLab, OpensFromTheMenuWithItsDesign) {
   EXPECT_EQ(box("Text1")->maxLength(), 6);
   EXPECT_EQ(box("Text2")->geometry(), ui::twipsRect(5520, 3600, 1215, 270));
   EXPECT_TRUE(box("Text2")->isReadOnly());
-  EXPECT_EQ(control<QWidget>(window(), "Label1")->geometry(), ui::twipsRect(1080, 4440, 5415, 2775));
-  EXPECT_EQ(control<QWidget>(window(), "Image2")->geometry(), ui::twipsRect(7680, 3240, 3696, 4380));
-  EXPECT_EQ(control<QWidget>(window(), "Label11")->geometry(), ui::twipsRect(5760, 8520, 6135, 375));
-  EXPECT_EQ(control<QWidget>(window(), "Image45")->geometry(), QRect(QPoint(0, 0), window()->size()));
+  EXPECT_EQ(control<QWidget>(window(), "Label1")->geometry(),
+            ui::twipsRect(1080, 4440, 5415, 2775));
+  EXPECT_EQ(control<QWidget>(window(), "Image2")->geometry(),
+            ui::twipsRect(7680, 3240, 3696, 4380));
+  EXPECT_EQ(control<QWidget>(window(), "Label11")->geometry(),
+            ui::twipsRect(5760, 8520, 6135, 375));
+  EXPECT_EQ(control<QWidget>(window(), "Image45")->geometry(),
+            QRect(QPoint(0, 0), window()->size()));
 }
 
 TEST_F(TestCrossLab, OpensWithTheOffspringOfTheLoadGenotype) {
@@ -129,12 +140,13 @@ TEST_F(TestCrossLab, OpensWithTheOffspringOfTheLoadGenotype) {
   EXPECT_EQ(box("Text2")->text(), QStringLiteral("ddttrr"));
   EXPECT_EQ(caption("Label9"), QStringLiteral("矮茎顶生白花"));
   EXPECT_EQ(caption("qbbx"), QStringLiteral("高茎腋生红花"));
-  EXPECT_EQ(caption("Label1"),
-            QStringLiteral("\r\n   测交后代基因型分析结果如下：\r\n\r\n1、共有 8 种基因型后代\r\n\r\n"
-                           "2、测交后代基因类型为：\r\n\r\n"
-                           "    DdTtRr、 DdTtrr、 DdttRr、 Ddttrr、 ddTtRr、 ddTtrr、 ddttRr、 ddttrr"
-                           "\r\n\r\n3、后代基因型比例为：\r\n\r\n"
-                           "    1 ： 1  ：  1  ：  1  ： 1  ：  1  ：  1  ：  1"));
+  EXPECT_EQ(
+      caption("Label1"),
+      QStringLiteral("\r\n   测交后代基因型分析结果如下：\r\n\r\n1、共有 8 种基因型后代\r\n\r\n"
+                     "2、测交后代基因类型为：\r\n\r\n"
+                     "    DdTtRr、 DdTtrr、 DdttRr、 Ddttrr、 ddTtRr、 ddTtrr、 ddttRr、 ddttrr"
+                     "\r\n\r\n3、后代基因型比例为：\r\n\r\n"
+                     "    1 ： 1  ：  1  ：  1  ： 1  ：  1  ：  1  ：  1"));
   EXPECT_EQ(picture(), stored({2, 27}));
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
@@ -183,8 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"dD", "dD", "dd", "矮茎", "高茎", false},
         TypingCase{"DdD", "Dd", "dd", "矮茎", "高茎", true},
         TypingCase{"Ddd", "Dd", "dd", "矮茎", "高茎", true},
-        TypingCase{"DT", "D", "", "", "", true},
-        TypingCase{"DdT", "DdT", "dd", "矮茎", "", false},
+        TypingCase{"DT", "D", "", "", "", true}, TypingCase{"DdT", "DdT", "dd", "矮茎", "", false},
         TypingCase{"DdtT", "DdtT", "ddtt", "矮茎顶生", "高茎腋生", false},
         TypingCase{"DdTR", "DdT", "dd", "矮茎", "", true},
         TypingCase{"DdTtD", "DdTt", "ddtt", "矮茎顶生", "高茎腋生", true},
@@ -237,7 +248,7 @@ TEST_F(TestCrossLab, ReplacingALetterInOneEditIsNotRefused) {
 // Genotypes the mother's test refuses, and lengths no list takes; both
 // buttons write the same message and leave the neutral picture.
 struct RefusalCase {
-  const char* keys;              // typed into the emptied box
+  const char* keys;                         // typed into the emptied box
   std::vector<std::pair<int, char>> edits;  // then letters replaced one by one
   QString message;
 };
@@ -265,9 +276,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusalCase{"dD", {}, kOrder}, RefusalCase{"DdtT", {}, kOrder},
                       RefusalCase{"DdTtRr", {{0, 'd'}, {1, 'D'}}, kOrder},
                       RefusalCase{"DdTtRr", {{1, 'x'}}, kKinds},
-                      RefusalCase{"DdTtRr", {{3, 'd'}}, kAlike},
-                      RefusalCase{"", {}, kLength}, RefusalCase{"D", {}, kLength},
-                      RefusalCase{"DdT", {}, kLength}, RefusalCase{"DdTtR", {}, kLength}));
+                      RefusalCase{"DdTtRr", {{3, 'd'}}, kAlike}, RefusalCase{"", {}, kLength},
+                      RefusalCase{"D", {}, kLength}, RefusalCase{"DdT", {}, kLength},
+                      RefusalCase{"DdTtR", {}, kLength}));
 
 // Every pattern of every length, through both buttons.
 struct AnalysisCase {
@@ -307,9 +318,15 @@ std::vector<AnalysisCase> everyPattern() {
       const std::string upper = letters[k];
       const std::string lower = QString::fromStdString(upper).toLower().toStdString();
       switch (row.pattern[k]) {
-        case genetics::PairState::HomozygousDominant: mother += upper + upper; break;
-        case genetics::PairState::Heterozygous: mother += upper + lower; break;
-        case genetics::PairState::HomozygousRecessive: mother += lower + lower; break;
+        case genetics::PairState::HomozygousDominant:
+          mother += upper + upper;
+          break;
+        case genetics::PairState::Heterozygous:
+          mother += upper + lower;
+          break;
+        case genetics::PairState::HomozygousRecessive:
+          mother += lower + lower;
+          break;
       }
     }
     cases.push_back({mother, row.picture});
@@ -373,7 +390,8 @@ TEST_F(TestCrossLab, ReopeningStartsAgainFromTheLoadGenotype) {
   testing::settle();
   clickOn(control(menu.window(), "Image6"));
   EXPECT_EQ(box("Text1")->text(), QStringLiteral("DdTtRr"));
-  EXPECT_EQ(caption("Label1"), testCrossOffspringText(genetics::SplitGenotype(QStringLiteral("DdTtRr"))));
+  EXPECT_EQ(caption("Label1"),
+            testCrossOffspringText(genetics::SplitGenotype(QStringLiteral("DdTtRr"))));
   EXPECT_EQ(picture(), stored({2, 27}));
 }
 

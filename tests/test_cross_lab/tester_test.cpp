@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "test_cross_lab/tester.h"
+
+#include <gtest/gtest.h>
 
 namespace tess::test_cross_lab {
 namespace {
@@ -20,16 +20,17 @@ TEST_P(Tester, IsTheLowerCaseOfEachCompletePairsSecondLetter) {
   EXPECT_EQ(testerPhenotypeWords(tester), QString::fromUtf8(t.words));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryLength, Tester,
-    ::testing::Values(TesterCase{"", "", ""}, TesterCase{"D", "", ""},
-                      TesterCase{"Dd", "dd", "矮茎"}, TesterCase{"dD", "dd", "矮茎"},
-                      TesterCase{"DD", "dd", "矮茎"}, TesterCase{"DdT", "dd", "矮茎"},
-                      TesterCase{"MmKk", "mmkk", "矮茎顶生"},
-                      TesterCase{"DdTtR", "ddtt", "矮茎顶生"},
-                      TesterCase{"DdTtRr", "ddttrr", "矮茎顶生白花"},
-                      TesterCase{"DDTTRR", "ddttrr", "矮茎顶生白花"},
-                      TesterCase{"DxTtRr", "xxttrr", "矮茎顶生白花"}));
+INSTANTIATE_TEST_SUITE_P(EveryLength, Tester,
+                         ::testing::Values(TesterCase{"", "", ""}, TesterCase{"D", "", ""},
+                                           TesterCase{"Dd", "dd", "矮茎"},
+                                           TesterCase{"dD", "dd", "矮茎"},
+                                           TesterCase{"DD", "dd", "矮茎"},
+                                           TesterCase{"DdT", "dd", "矮茎"},
+                                           TesterCase{"MmKk", "mmkk", "矮茎顶生"},
+                                           TesterCase{"DdTtR", "ddtt", "矮茎顶生"},
+                                           TesterCase{"DdTtRr", "ddttrr", "矮茎顶生白花"},
+                                           TesterCase{"DDTTRR", "ddttrr", "矮茎顶生白花"},
+                                           TesterCase{"DxTtRr", "xxttrr", "矮茎顶生白花"}));
 
 }  // namespace
 }  // namespace tess::test_cross_lab

@@ -55,7 +55,8 @@ struct TestCrossLab : testing::ShellFixture {
   void click(const char* button) { clickOn(control(window(), button)); }
 
   void clearBox() {
-    box("Text1")->selectAll();
+    QTest::keyClick(box("Text1"), Qt::Key_Home);
+    QTest::keyClick(box("Text1"), Qt::Key_End, Qt::ShiftModifier);
     QTest::keyClick(box("Text1"), Qt::Key_Backspace);
   }
   void typeAfterClearing(const QString& keys) {
@@ -64,7 +65,9 @@ struct TestCrossLab : testing::ShellFixture {
   }
   // Selects one letter and types another over it: one edit.
   void replaceLetter(int index, char letter) {
-    box("Text1")->setSelection(index, 1);
+    QTest::keyClick(box("Text1"), Qt::Key_Home);
+    for (int i = 0; i < index; ++i) QTest::keyClick(box("Text1"), Qt::Key_Right);
+    QTest::keyClick(box("Text1"), Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(box("Text1"), letter);
   }
 
@@ -208,7 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
         // At six letters the case order counts.
         TypingCase{"DdTtrR", "DdTtr", "ddtt", "矮茎顶生", "", true},
         // Only letters reach the box.
-        TypingCase{"D1d T.t", "DdTt", "ddtt", "矮茎顶生", "高茎腋生", false}));
+        TypingCase{"D1d T.t\r", "DdTt", "ddtt", "矮茎顶生", "高茎腋生", false},
+        // Backspace does; the shorter text is judged by its new length.
+        TypingCase{"DdX\bTt", "DdTt", "ddtt", "矮茎顶生", "高茎腋生", false},
+        TypingCase{"DdTt\b", "DdT", "dd", "矮茎", "", false}));
 
 TEST_F(TestCrossLab, ClearingTheBoxEmptiesTesterAndWords) {
   open();
@@ -224,7 +230,7 @@ TEST_F(TestCrossLab, ClearingTheBoxEmptiesTesterAndWords) {
 TEST_F(TestCrossLab, DeletingTheMiddleLetterIsJudgedAtTheNewLength) {
   open();
   typeAfterClearing(QStringLiteral("DdT"));
-  box("Text1")->setCursorPosition(2);
+  QTest::keyClick(box("Text1"), Qt::Key_Left);
   QTest::keyClick(box("Text1"), Qt::Key_Backspace);
   EXPECT_EQ(box("Text1")->text(), QStringLiteral("D"));
   EXPECT_EQ(box("Text2")->text(), QString());

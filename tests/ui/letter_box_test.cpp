@@ -166,7 +166,8 @@ TEST_F(BoxFixture, ARightPressEmptiesTheClipboardAndOpensNoMenu) {
   QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
   fakes.clipboard.setImage(QImage(2, 2, QImage::Format_RGB32));
   QTest::mouseClick(box, Qt::RightButton, {}, box->rect().center());
-  QContextMenuEvent menu(QContextMenuEvent::Mouse, box->rect().center());
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, box->rect().center(),
+                         box->mapToGlobal(box->rect().center()));
   QApplication::sendEvent(box, &menu);
   QApplication::processEvents();
   EXPECT_EQ(fakes.clipboard.clears, 1);
@@ -179,6 +180,17 @@ TEST_F(BoxFixture, ARightPressEmptiesTheClipboardAndOpensNoMenu) {
   EXPECT_EQ(box->selectedText(), QStringLiteral("m"));
   EXPECT_EQ(box->cursorPosition(), 2);
   EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(BoxFixture, ALockedBoxIsGuardedTheSameWay) {
+  box->setReadOnly(true);
+  typed("ddtt");
+  QTest::keyClick(box, 'x');
+  QTest::mouseClick(box, Qt::RightButton, {}, box->rect().center());
+  EXPECT_EQ(fakes.clipboard.clears, 1);
+  EXPECT_EQ(box->text(), QStringLiteral("ddtt"));
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_TRUE(box->isReadOnly());
 }
 
 TEST_F(BoxFixture, OtherButtonsDoNotTouchTheClipboard) {

@@ -2,16 +2,15 @@
 
 #include "genetics/checks.h"
 #include "genetics/gamete_list.h"
+#include "genetics/trait_labels.h"
 #include "self_cross_lab/offspring_list.h"
 
 namespace tess::self_cross_lab {
 namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
-const QColor kGreen(0, 128, 0);
 const QColor kDarkGreen(0, 64, 0);
 const QColor kBlue(0, 0, 255);
-const QColor kLightYellow(255, 255, 192);
 const QColor kLightCyan(128, 255, 255);
 
 ui::Label* addLabel(QWidget* w, const char* name, const QString& caption, int x, int y, int width,
@@ -43,21 +42,13 @@ void SelfCrossForm::createControls(QWidget* w) {
   c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/selfcross/background.png"),
                                  12090, 8940);
 
-  // The trait table: a header over each caption.
-  const auto& traits = genetics::TraitTable();
-  const int lefts[] = {720, 3000, 5160};
-  const int captionWidths[] = {1575, 1455, 1575};
-  ui::Label** headers[] = {&c->Label2, &c->Label5, &c->Label6};
-  ui::Label** captions[] = {&c->bx01, &c->bx02, &c->bx03};
-  for (int k = 0; k < 3; ++k) {
-    *headers[k] = addLabel(w, traits[k].headerName, traits[k].header, lefts[k], 2280, 2295, 255);
-    ui::Label* caption = addLabel(w, traits[k].captionName, traits[k].caption, lefts[k], 2640,
-                                  captionWidths[k], 375);
-    caption->setFont(ui::designFont(QStringLiteral("黑体"), 12));
-    caption->setTextColor(kGreen);
-    caption->setToolTip(traits[k].labTooltip);
-    *captions[k] = caption;
-  }
+  const genetics::TraitLabels traits = genetics::addTraitLabels(w, genetics::TraitTooltips::Lab);
+  c->Label2 = traits.headers[0];
+  c->Label5 = traits.headers[1];
+  c->Label6 = traits.headers[2];
+  c->bx01 = traits.captions[0];
+  c->bx02 = traits.captions[1];
+  c->bx03 = traits.captions[2];
 
   c->Label4 = addLabel(w, "Label4", QStringLiteral("亲本表现型"), 8880, 2280, 1455, 255);
   c->qbbx = addLabel(w, "qbbx", QStringLiteral("暂无数据"), 7680, 2760, 3495, 495);
@@ -68,12 +59,7 @@ void SelfCrossForm::createControls(QWidget* w) {
 
   c->Text1 = new ui::GenotypeBox(w, services.clipboard);
   ui::place(c->Text1, "Text1", 3480, 3360, 2535, 585);
-  c->Text1->setFont(ui::designFont(QStringLiteral("黑体"), 26.4));
-  c->Text1->setAlignment(Qt::AlignCenter);
-  QPalette box = c->Text1->palette();
-  box.setColor(QPalette::Text, kBlue);
-  box.setColor(QPalette::Base, kLightYellow);
-  c->Text1->setPalette(box);
+  c->Text1->setGenotypeLook(26.4);
   c->Text1->setText(QStringLiteral("AaSsDd"));
 
   c->Label1 = new ui::MessageArea(w);

@@ -187,6 +187,14 @@ TEST_F(BoxFixture, OtherButtonsDoNotTouchTheClipboard) {
   EXPECT_EQ(fakes.clipboard.clears, 0);
 }
 
+TEST_F(BoxFixture, TheGenotypeLook) {
+  box->setGenotypeLook(22.2);
+  EXPECT_EQ(box->font().pointSizeF(), 22.2);
+  EXPECT_EQ(box->alignment(), Qt::AlignCenter);
+  EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 255, 192));
+  EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 0, 255));
+}
+
 TEST(LetterBox, HasNoLengthLimitOfItsOwn) {
   QWidget form;
   auto* box = new LetterBox(&form);

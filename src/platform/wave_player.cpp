@@ -1,7 +1,9 @@
 #include "platform/wave_player.h"
 
+#include <QAudioDevice>
 #include <QFile>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -25,8 +27,14 @@ QtWavePlayer::~QtWavePlayer() = default;
 void QtWavePlayer::play(const QString& path) {
   if (effect_) effect_->stop();
   if (!looksLikeWave(path)) return;
-  // Made at the first sound, so that a run that plays none opens no audio.
-  if (!effect_) effect_ = std::make_unique<QSoundEffect>();
+  // Without a sound card there is nothing to play on.
+  const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+  if (output.isNull()) return;
+  // Made at the first sound, so that a run that plays none opens no audio,
+  // and made anew when the student has switched to other speakers.
+  if (!effect_ || effect_->audioDevice() != output) {
+    effect_ = std::make_unique<QSoundEffect>(output);
+  }
   const QUrl source = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
   if (effect_->source() != source) effect_->setSource(source);
   effect_->play();

@@ -292,12 +292,15 @@ Song greensleeves() {
 }
 
 // A short wooden click: a noise burst over a high tone, dying away quickly.
+// Some sound systems stop a stream as soon as it has been handed over, before
+// its end is heard, so the click is followed by silence.
 std::vector<std::uint8_t> clickWave() {
   constexpr int kRate = 22050;
-  constexpr int kSamples = kRate * 45 / 1000;
-  std::vector<std::int16_t> samples(kSamples);
+  constexpr int kSamples = kRate * 150 / 1000;
+  constexpr int kSounding = kRate * 45 / 1000;
+  std::vector<std::int16_t> samples(kSamples, 0);
   std::uint32_t noise = 12345;
-  for (int i = 0; i < kSamples; ++i) {
+  for (int i = 0; i < kSounding; ++i) {
     const double t = double(i) / kRate;
     noise = noise * 1103515245u + 12345u;
     const double white = double((noise >> 16) & 0x7FFF) / 16384.0 - 1.0;

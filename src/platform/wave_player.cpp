@@ -30,11 +30,10 @@ void QtWavePlayer::play(const QString& path) {
   // Without a sound card there is nothing to play on.
   const QAudioDevice output = QMediaDevices::defaultAudioOutput();
   if (output.isNull()) return;
-  // Made at the first sound, so that a run that plays none opens no audio,
-  // and made anew when the student has switched to other speakers.
-  if (!effect_ || effect_->audioDevice() != output) {
-    effect_ = std::make_unique<QSoundEffect>(output);
-  }
+  // Made at the first sound, so that a run that plays none opens no audio;
+  // it follows the student to other speakers.
+  if (!effect_) effect_ = std::make_unique<QSoundEffect>(output);
+  if (effect_->audioDevice() != output) effect_->setAudioDevice(output);
   const QUrl source = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
   if (effect_->source() != source) effect_->setSource(source);
   effect_->play();

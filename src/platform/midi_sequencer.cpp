@@ -7,10 +7,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace tess::platform {
 namespace {
@@ -63,7 +63,9 @@ bool isStandardMidiFile(const QByteArray& bytes) {
 
 // The synthesiser on its own thread. The caller only posts "play this tune"
 // and "stop"; the thread loads the SoundFont once and opens an audio device
-// for each tune, which it closes again when the tune is stopped.
+// for each tune, which it closes again when the tune is stopped. Every job
+// begins by stopping what plays, so only the newest job waiting matters: a
+// burst of clicks plays the last tune chosen and nothing before it.
 class FluidSequencer::Synth {
  public:
   Synth(const QString& soundFont, const QStringList& audioDrivers)
@@ -71,7 +73,7 @@ class FluidSequencer::Synth {
         audioDrivers_(toStd(audioDrivers)),
         thread_([this] { run(); }) {}
 
-  // Whatever was posted still runs, so that every play is matched by its stop.
+  // The job still waiting runs before the thread ends.
   ~Synth() {
     {
       const std::lock_guard lock(mutex_);
@@ -82,37 +84,35 @@ class FluidSequencer::Synth {
   }
 
   void play(const QByteArray& tune) { post(tune); }
-  void stop() { post(std::nullopt); }
+  void stop() { post(QByteArray()); }
 
  private:
-  using Job = std::optional<QByteArray>;  // a tune to play, or none to stop
-
   static std::vector<std::string> toStd(const QStringList& names) {
     std::vector<std::string> out;
     for (const QString& name : names) out.push_back(name.toStdString());
     return out;
   }
 
-  void post(Job job) {
+  // A tune to play, or an empty one to stop.
+  void post(const QByteArray& tune) {
     {
       const std::lock_guard lock(mutex_);
-      jobs_.push_back(std::move(job));
+      next_ = tune;
     }
     wake_.notify_one();
   }
 
   void run() {
     for (;;) {
-      Job job;
+      QByteArray tune;
       {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return quitting_ || !jobs_.empty(); });
-        if (jobs_.empty()) break;
-        job = std::move(jobs_.front());
-        jobs_.pop_front();
+        wake_.wait(lock, [this] { return quitting_ || next_; });
+        if (!next_) break;
+        tune = *std::exchange(next_, std::nullopt);
       }
-      if (job) start(*job);
-      else halt();
+      if (tune.isEmpty()) halt();
+      else start(tune);
     }
     halt();
     if (synth_) delete_fluid_synth(synth_);
@@ -147,7 +147,7 @@ class FluidSequencer::Synth {
 
   bool openAudio() {
     for (const std::string& name : audioDrivers_) {
-      fluid_settings_setstr(settings_, "audio.driver", name.c_str());
+      if (fluid_settings_setstr(settings_, "audio.driver", name.c_str()) != FLUID_OK) continue;
       driver_ = new_fluid_audio_driver(settings_, synth_);
       if (driver_) return true;
     }
@@ -176,7 +176,7 @@ class FluidSequencer::Synth {
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<Job> jobs_;
+  std::optional<QByteArray> next_;
   bool quitting_ = false;
   std::thread thread_;  // last, so that it starts after everything above
 };

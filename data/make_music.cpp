@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <numbers>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -44,7 +45,8 @@ int pitchOf(const std::string& name) {
   if (name.empty() || name[0] < 'A' || name[0] > 'G') throw std::runtime_error("bad note " + name);
   int pitch = steps[name[0] - 'A'];
   std::size_t i = 1;
-  for (; i < name.size() && (name[i] == '#' || name[i] == 'b'); ++i) pitch += name[i] == '#' ? 1 : -1;
+  for (; i < name.size() && (name[i] == '#' || name[i] == 'b'); ++i)
+    pitch += name[i] == '#' ? 1 : -1;
   if (i >= name.size()) throw std::runtime_error("bad note " + name);
   const int octave = std::stoi(name.substr(i));
   return 12 * (octave + 1) + pitch;  // C4 = 60
@@ -93,8 +95,10 @@ class Song {
   std::vector<std::uint8_t> smf() const {
     std::vector<Event> events = events_;
     const long micros = 60000000L / tempo_;
-    events.push_back({0, -1, {0xFF, 0x51, 3, std::uint8_t(micros >> 16), std::uint8_t(micros >> 8),
-                              std::uint8_t(micros)}});
+    events.push_back({0,
+                      -1,
+                      {0xFF, 0x51, 3, std::uint8_t(micros >> 16), std::uint8_t(micros >> 8),
+                       std::uint8_t(micros)}});
     events.push_back({0, -1, {0xFF, 0x58, 4, std::uint8_t(beats_), 2, 24, 8}});
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
       return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
@@ -168,7 +172,8 @@ Song odeToJoy() {
 
 // The French folk song "Ah ! vous dirai-je, maman".
 Song twinkle() {
-  const std::string lineA = "C5:2 C5:2 G5:2 G5:2 A5:2 A5:2 G5:4 F5:2 F5:2 E5:2 E5:2 D5:2 D5:2 C5:4 ";
+  const std::string lineA =
+      "C5:2 C5:2 G5:2 G5:2 A5:2 A5:2 G5:4 F5:2 F5:2 E5:2 E5:2 D5:2 D5:2 C5:4 ";
   const std::string lineB = "G5:2 G5:2 F5:2 F5:2 E5:2 E5:2 D5:4 ";
   const std::string melody = lineA + lineB + lineB + lineA;
   const std::string accA = "C3:4 C4+E4:4 F3:4 C4+E4:4 F3:4 C4+E4:4 G3:4 C4+E4:4 ";
@@ -205,8 +210,8 @@ Song minuetInG() {
   const std::string opening =
       "D5:2 G4:1 A4:1 B4:1 C5:1 D5:2 G4:2 G4:2 E5:2 C5:1 D5:1 E5:1 F#5:1 G5:2 G4:2 G4:2 "
       "C5:2 D5:1 C5:1 B4:1 A4:1 B4:2 C5:1 B4:1 A4:1 G4:1 ";
-  const std::string melody = opening + "F#4:2 G4:1 A4:1 B4:1 G4:1 A4:6 " + opening +
-                             "A4:2 B4:1 A4:1 G4:1 F#4:1 G4:6 ";
+  const std::string melody =
+      opening + "F#4:2 G4:1 A4:1 B4:1 G4:1 A4:6 " + opening + "A4:2 B4:1 A4:1 G4:1 F#4:1 G4:6 ";
   const std::string bass =
       "G3+B3:6 B3:6 C4:6 B3:6 A3:6 G3:6 D3:6 D3+F#3:6 "
       "G3+B3:6 B3:6 C4:6 B3:6 A3:6 B3:6 D3:6 G2+G3:6 ";
@@ -221,13 +226,12 @@ Song minuetInG() {
 // The Chinese folk song 茉莉花 (Jasmine Flower), pentatonic on F.
 Song jasmine() {
   const std::string line1 = "A4:2 A4:1 C5:1 D5:1 F5:1 F5:1 D5:1 C5:2 C5:1 D5:1 C5:4 ";
-  const std::string melody =
-      line1 + line1 +
-      "C5:2 C5:2 C5:2 A4:1 C5:1 D5:2 D5:2 C5:4 "
-      "A4:2 G4:1 A4:1 C5:2 A4:1 G4:1 F4:2 F4:1 G4:1 F4:4 "
-      "A4:1 G4:1 F4:1 A4:1 G4:3 A4:1 C5:2 D5:1 F5:1 C5:4 "
-      "G4:2 A4:1 C5:1 G4:1 A4:1 F4:1 D4:1 C4:4 R:4 "
-      "D4:1 F4:1 G4:2 A4:1 F4:1 G4:1 F4:1 D4:1 C4:7 R:4 ";
+  const std::string melody = line1 + line1 +
+                             "C5:2 C5:2 C5:2 A4:1 C5:1 D5:2 D5:2 C5:4 "
+                             "A4:2 G4:1 A4:1 C5:2 A4:1 G4:1 F4:2 F4:1 G4:1 F4:4 "
+                             "A4:1 G4:1 F4:1 A4:1 G4:3 A4:1 C5:2 D5:1 F5:1 C5:4 "
+                             "G4:2 A4:1 C5:1 G4:1 A4:1 F4:1 D4:1 C4:4 R:4 "
+                             "D4:1 F4:1 G4:2 A4:1 F4:1 G4:1 F4:1 D4:1 C4:7 R:4 ";
   // One chord for each of the thirteen bars and a half above.
   const std::string drone = repeat("F2+C3:8", 10) + repeat("C3+G3:8", 3) + "C3+G3:4 ";
   Song song(76, 4);
@@ -265,23 +269,22 @@ Song lullaby() {
 
 // "Greensleeves", an English folk tune.
 Song greensleeves() {
-  const std::string verseHead =
-      "C5:4 D5:2 E5:3 F5:1 E5:2 D5:4 B4:2 G4:3 A4:1 B4:2 ";
-  const std::string verse = verseHead +
-                            "C5:4 A4:2 A4:3 G#4:1 A4:2 B4:4 G#4:2 E4:4 A4:2 " + verseHead +
-                            "C5:3 B4:1 A4:2 G#4:3 F#4:1 G#4:2 A4:12 ";
+  const std::string verseHead = "C5:4 D5:2 E5:3 F5:1 E5:2 D5:4 B4:2 G4:3 A4:1 B4:2 ";
+  const std::string verse = verseHead + "C5:4 A4:2 A4:3 G#4:1 A4:2 B4:4 G#4:2 E4:4 A4:2 " +
+                            verseHead + "C5:3 B4:1 A4:2 G#4:3 F#4:1 G#4:2 A4:12 ";
   const std::string refrainHead = "G5:6 G5:3 F#5:1 E5:2 D5:4 B4:2 G4:3 A4:1 B4:2 ";
-  const std::string refrain = refrainHead +
-                              "C5:4 A4:2 A4:3 G#4:1 A4:2 B4:4 G#4:2 E4:6 " + refrainHead +
-                              "C5:3 B4:1 A4:2 G#4:3 F#4:1 G#4:2 A4:12 ";
+  const std::string refrain = refrainHead + "C5:4 A4:2 A4:3 G#4:1 A4:2 B4:4 G#4:2 E4:6 " +
+                              refrainHead + "C5:3 B4:1 A4:2 G#4:3 F#4:1 G#4:2 A4:12 ";
   auto bar = [](const char* root, const char* chord) {
     return std::string(root) + ":2 " + chord + ":2 " + chord + ":2 ";
   };
   const std::string Am = bar("A2", "E3+A3+C4"), C = bar("C3", "E3+G3+C4"),
                     G = bar("G2", "D3+G3+B3"), Em = bar("E2", "E3+G3+B3"),
                     E = bar("E2", "E3+G#3+B3");
-  const std::string verseAcc = Am + C + G + Em + Am + Am + E + E + Am + C + G + Em + Am + E + Am + Am;
-  const std::string refrainAcc = C + C + G + Em + Am + Am + E + E + C + C + G + Em + Am + E + Am + Am;
+  const std::string verseAcc =
+      Am + C + G + Em + Am + Am + E + E + Am + C + G + Em + Am + E + Am + Am;
+  const std::string refrainAcc =
+      C + C + G + Em + Am + Am + E + E + C + C + G + Em + Am + E + Am + Am;
   Song song(138, 3);
   song.program(0, kRecorder, 110);
   song.program(1, kNylonGuitar, 90);
@@ -304,7 +307,8 @@ std::vector<std::uint8_t> clickWave() {
     const double t = double(i) / kRate;
     noise = noise * 1103515245u + 12345u;
     const double white = double((noise >> 16) & 0x7FFF) / 16384.0 - 1.0;
-    const double value = std::exp(-t * 160.0) * (0.55 * std::sin(2 * M_PI * 1900 * t) + 0.35 * white);
+    const double value =
+        std::exp(-t * 160.0) * (0.55 * std::sin(2 * std::numbers::pi * 1900 * t) + 0.35 * white);
     samples[i] = static_cast<std::int16_t>(std::clamp(value, -1.0, 1.0) * 32000);
   }
   auto le = [](std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
@@ -342,7 +346,7 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   try {
-    const Song songs[] = {odeToJoy(), twinkle(),  frereJacques(), minuetInG(),
+    const Song songs[] = {odeToJoy(), twinkle(), frereJacques(), minuetInG(),
                           jasmine(),  lullaby(), greensleeves()};
     int n = 1;
     for (const Song& song : songs) {

@@ -111,8 +111,10 @@ class FluidSequencer::Synth {
         if (!next_) break;
         tune = *std::exchange(next_, std::nullopt);
       }
-      if (tune.isEmpty()) halt();
-      else start(tune);
+      if (tune.isEmpty())
+        halt();
+      else
+        start(tune);
     }
     halt();
     if (synth_) delete_fluid_synth(synth_);

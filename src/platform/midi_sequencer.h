@@ -49,8 +49,8 @@ class FluidSequencer final : public MidiSequencer {
   int open(const QString& arguments);
   class Synth;
 
-  QString alias_;      // empty while nothing is open
-  QByteArray tune_;    // the open file's contents
+  QString alias_;    // empty while nothing is open
+  QByteArray tune_;  // the open file's contents
   bool started_ = false;
   QString soundFont_;
   QStringList audioDrivers_;

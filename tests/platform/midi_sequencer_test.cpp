@@ -1,3 +1,5 @@
+#include "platform/midi_sequencer.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include "console_capture.h"
-#include "platform/midi_sequencer.h"
 
 namespace tess::platform {
 namespace {
@@ -39,9 +40,7 @@ const QByteArray kEndOfTrack("\0\xFF\x2F\0", 4);
 
 // A folder whose path has blanks and Chinese characters, as a student's may.
 struct MusicFolder {
-  MusicFolder() {
-    QDir(dir.path()).mkpath(QStringLiteral("我的 音乐 文件夹"));
-  }
+  MusicFolder() { QDir(dir.path()).mkpath(QStringLiteral("我的 音乐 文件夹")); }
   QString path(const QString& name) const {
     return dir.path() + QStringLiteral("/我的 音乐 文件夹/") + name;
   }

@@ -1,3 +1,5 @@
+#include "platform/wave_player.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +9,6 @@
 #include <QWidget>
 
 #include "console_capture.h"
-#include "platform/wave_player.h"
 
 namespace tess::platform {
 namespace {

@@ -1,8 +1,10 @@
+#include "shell/sounds.h"
+
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QApplication>
 #include <memory>
 #include <set>
 
@@ -10,7 +12,6 @@
 #include "form_driver.h"
 #include "platform/midi_sequencer.h"
 #include "platform/wave_player.h"
-#include "shell/sounds.h"
 #include "ui/controls.h"
 
 namespace tess::shell {
@@ -60,9 +61,9 @@ TEST_F(Toggle, StartsStopsAndOffersAnotherTune) {
     bool restarts;  // otherwise it only stops
   };
   const Step steps[] = {
-      {"toggle", "关闭背景音乐", true, true},  {"change", "关闭背景音乐", true, true},
-      {"change", "关闭背景音乐", true, true},  {"toggle", "播放背景音乐", false, false},
-      {"toggle", "关闭背景音乐", true, true},  {"toggle", "播放背景音乐", false, false},
+      {"toggle", "关闭背景音乐", true, true}, {"change", "关闭背景音乐", true, true},
+      {"change", "关闭背景音乐", true, true}, {"toggle", "播放背景音乐", false, false},
+      {"toggle", "关闭背景音乐", true, true}, {"toggle", "播放背景音乐", false, false},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.click);
@@ -70,8 +71,10 @@ TEST_F(Toggle, StartsStopsAndOffersAnotherTune) {
     clickOn(std::string(step.click) == "toggle" ? labels.toggle : labels.change);
     EXPECT_EQ(labels.toggle->caption(), QString::fromUtf8(step.caption));
     EXPECT_EQ(labels.change->isVisible(), step.changeShown);
-    if (step.restarts) expectRestart(fakes.midi.commands);
-    else EXPECT_EQ(fakes.midi.commands, kStop);
+    if (step.restarts)
+      expectRestart(fakes.midi.commands);
+    else
+      EXPECT_EQ(fakes.midi.commands, kStop);
   }
   EXPECT_TRUE(fakes.messages.shown.empty());
 }

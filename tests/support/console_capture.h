@@ -54,7 +54,8 @@ class ConsoleCapture {
     ::close(saved_);
     std::rewind(file_);
     QFile written;
-    if (written.open(file_, QIODevice::ReadOnly)) said_ += QString::fromLocal8Bit(written.readAll());
+    if (written.open(file_, QIODevice::ReadOnly))
+      said_ += QString::fromLocal8Bit(written.readAll());
     written.close();
     std::fclose(file_);
     file_ = nullptr;

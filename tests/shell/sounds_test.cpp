@@ -79,15 +79,21 @@ TEST_F(Toggle, StartsStopsAndOffersAnotherTune) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// Each start reseeds the generator from the clock and then draws the tune,
+// just as a twin generator does; over many starts every tune comes up.
 TEST_F(Toggle, EachStartReseedsAndDrawsOneOfTheSevenTunes) {
-  std::set<QString> opened;
+  platform::Random twin(fakes.clock);
+  std::set<int> drawn;
   for (int i = 0; i < 60; ++i) {
     fakes.midi.commands.clear();
-    clickOn(labels.toggle);
-    clickOn(labels.toggle);
-    opened.insert(fakes.midi.commands.at(2));
+    clickOn(i == 0 ? labels.toggle : labels.change);
+    twin.reseed();
+    const int n = twin.oneToN(7);
+    drawn.insert(n);
+    ASSERT_EQ(fakes.midi.commands.at(2),
+              QStringLiteral("open sequencer!\"/opt/lab/music/%1.mid\" alias midi").arg(n));
   }
-  EXPECT_EQ(opened.size(), 7u);
+  EXPECT_EQ(drawn.size(), 7u);
 }
 
 TEST_F(Toggle, OnlyTheExactPlayCaptionStartsTheMusic) {

@@ -26,6 +26,7 @@ enum Program : int {
   kCelesta = 8,
   kMusicBox = 10,
   kNylonGuitar = 24,
+  kHarp = 46,
   kStrings = 48,
   kBassoon = 70,
   kClarinet = 71,
@@ -260,7 +261,7 @@ Song lullaby() {
   const std::string acc = C + C + G + C + G + G + G + C + F + C + F + C + F + C + G + "C3+G3+E4:4 ";
   Song song(84, 3);
   song.program(0, kCelesta, 110);
-  song.program(1, kStrings, 75);
+  song.program(1, kHarp, 85);
   song.voice(0, 0, 85, repeat(melody, 2));
   song.voice(1, 2, 55, acc);
   song.voice(1, 2 + 16 * 6, 55, acc);

@@ -5,7 +5,9 @@
 
 #include "platform/desktop.h"
 #include "platform/instance_link.h"
+#include "platform/midi_sequencer.h"
 #include "platform/random.h"
+#include "platform/wave_player.h"
 #include "shell/info_form.h"
 #include "shell/main_menu.h"
 #include "shell/navigation.h"
@@ -29,8 +31,12 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   platform::SystemClock clock;
   platform::Random random(clock);
   platform::SystemClipboard clipboard;
+  platform::QtWavePlayer wave;
+  platform::FluidSequencer midi;
   platform::Services services;
   services.messages = &messages;
+  services.wave = &wave;
+  services.midi = &midi;
   services.clock = &clock;
   services.random = &random;
   services.clipboard = &clipboard;

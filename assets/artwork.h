@@ -29,5 +29,6 @@ class Sink {
 QImage canvas(int width, int height, const QColor& fill = Qt::transparent);
 
 void drawShellArt(Sink& sink);
+void drawSelfCrossArt(Sink& sink);
 
 }  // namespace tess::artwork

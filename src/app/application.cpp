@@ -8,6 +8,7 @@
 #include "platform/midi_sequencer.h"
 #include "platform/random.h"
 #include "platform/wave_player.h"
+#include "self_cross_lab/self_cross_form.h"
 #include "shell/info_form.h"
 #include "shell/main_menu.h"
 #include "shell/navigation.h"
@@ -46,8 +47,10 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   shell::Navigator navigator(services);
   shell::MainMenu menu(host, services, navigator, instances);
   shell::InfoForm info(host, services, navigator);
+  self_cross_lab::SelfCrossForm selfCross(host, services, navigator);
   navigator.setMenu(&menu);
   navigator.setForm(shell::Destination::Information, &info);
+  navigator.setForm(shell::Destination::SelfCross, &selfCross);
 
   if (beforeStart) beforeStart(app);
   menu.show();

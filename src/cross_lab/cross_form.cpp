@@ -58,6 +58,8 @@ CrossForm::CrossForm(ui::FormHost& host, const platform::Services& services,
 
 void CrossForm::createControls(QWidget* w) {
   c = std::make_unique<Controls>();
+  // Small enough for the thirteen lines of two gamete lists in Label1.
+  w->setFont(ui::designFont(QStringLiteral("微软雅黑"), 8.5));
   c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/cross/background.png"),
                                  12090, 8820);
 

@@ -1,5 +1,7 @@
 #include "cross_lab/cross_form.h"
 
+#include <QTextDocument>
+
 #include "genetics/genotype_change.h"
 #include "platform/file_in_use.h"
 #include "platform/printers.h"
@@ -39,9 +41,41 @@ ui::GenotypeBox* addGenotypeBox(QWidget* form, const char* name, int x,
   return box;
 }
 
+// A message area of fixed size without a scroll bar: a long analysis (27
+// genotypes and their ratio) is shown in a smaller font rather than cut off.
+class FittedMessageArea final : public ui::MessageArea {
+ public:
+  using MessageArea::MessageArea;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const QFont fitted = fittedFont();
+    if (fitted != font()) setFont(fitted);
+    MessageArea::paintEvent(event);
+  }
+
+ private:
+  QFont fittedFont() const {
+    QFont candidate = parentWidget()->font();
+    constexpr qreal kSmallest = 6.5;
+    while (candidate.pointSizeF() > kSmallest && !fits(candidate)) {
+      candidate.setPointSizeF(candidate.pointSizeF() - 0.5);
+    }
+    return candidate;
+  }
+  bool fits(const QFont& candidate) const {
+    QTextDocument layout;
+    layout.setDocumentMargin(0);
+    layout.setDefaultFont(candidate);
+    layout.setPlainText(text());
+    layout.setTextWidth(width());
+    return layout.size().height() <= height();
+  }
+};
+
 ui::MessageArea* addMessageArea(QWidget* form, const char* name, int x, int y, int width,
                                 int height) {
-  auto* area = new ui::MessageArea(form);
+  auto* area = new FittedMessageArea(form);
   ui::place(area, name, x, y, width, height);
   area->setTransparent();
   area->setTextColor(QColor(0, 64, 0));

@@ -251,6 +251,22 @@ TEST_F(CrossLab, OffspringAnalysisButton) {
                                          B + kSelfCrossNote));
 }
 
+TEST_F(CrossLab, ALongAnalysisIsShownWholeInASmallerFont) {
+  QWidget* w = open();
+  const qreal formPoints = w->font().pointSizeF();
+  label("Label1")->grab();
+  EXPECT_DOUBLE_EQ(label("Label1")->font().pointSizeF(), formPoints) << "the gametes fit";
+  typeInto("Text1", "MmKkHh");
+  typeInto("Text2", "MmKkHh");
+  button("Image4");
+  label("Label1")->grab();
+  EXPECT_LT(label("Label1")->font().pointSizeF(), formPoints);
+  EXPECT_LE(label("Label1")->heightForWidth(label("Label1")->width()), label("Label1")->height());
+  typeInto("Text1", "Mm");
+  label("Label1")->grab();
+  EXPECT_DOUBLE_EQ(label("Label1")->font().pointSizeF(), formPoints);
+}
+
 TEST_F(CrossLab, GameteButtonAnalysesTheBoxesAsTheyStand) {
   open();
   typeInto("Text1", "Mm");

@@ -1,5 +1,6 @@
 #include "cross_lab/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tess::cross_lab {

@@ -67,6 +67,9 @@ void drawTitles(QPainter& p) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(120, 196, 120, 215));
   p.drawRoundedRect(QRectF(16, 96, 774, 30), 6, 6);
+  // Darker under the change label, whose words are white.
+  p.setBrush(QColor(40, 130, 70));
+  p.drawRoundedRect(QRectF(672, 98, 114, 26), 5, 5);
   QFont subtitle(QStringLiteral("微软雅黑"));
   subtitle.setPointSizeF(10.5);
   p.setFont(subtitle);

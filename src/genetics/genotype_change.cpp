@@ -27,6 +27,12 @@ void HandleGenotypeChange(const GenotypeChange& change) {
   if (change.phenotype) change.phenotype();
 }
 
+bool ReportCheckFailure(const QString& message, ui::Label& area) {
+  if (message.isEmpty()) return false;
+  area.setCaption(kBreak + message);
+  return true;
+}
+
 void ShowPhenotype(const AlleleLetters& letters, int length, PairWords& words, ui::Label& label) {
   words = PhenotypeWords(letters, length);
   label.setCaption(JoinWords(words));

@@ -36,6 +36,10 @@ struct GenotypeChange {
 // written), and last the phenotype routine.
 void HandleGenotypeChange(const GenotypeChange& change);
 
+// Writes a failed check's message into `area` after a line break; true when
+// it did, so that the caller stops.
+bool ReportCheckFailure(const QString& message, ui::Label& area);
+
 // The body of a phenotype routine: the pair words of the box's genotype into
 // `words` and their join into `label`.
 void ShowPhenotype(const AlleleLetters& letters, int length, PairWords& words, ui::Label& label);

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "ui/controls.h"
+
 namespace tess::ui {
 
 std::int16_t LetterKeyFilter(std::int16_t code) {
@@ -49,6 +51,15 @@ GenotypeBox::GenotypeBox(QWidget* parent, platform::Clipboard* clipboard)
     : LetterBox(parent), clipboard_(clipboard) {
   setMaxLength(kMaxLength);
   setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void GenotypeBox::setGenotypeLook(qreal pointSize) {
+  setFont(designFont(QStringLiteral("黑体"), pointSize));
+  setAlignment(Qt::AlignCenter);
+  QPalette p = palette();
+  p.setColor(QPalette::Base, QColor(255, 255, 192));
+  p.setColor(QPalette::Text, QColor(0, 0, 255));
+  setPalette(p);
 }
 
 void GenotypeBox::mousePressEvent(QMouseEvent* event) {

@@ -42,6 +42,10 @@ class GenotypeBox : public LetterBox {
   static constexpr int kMaxLength = 6;
   GenotypeBox(QWidget* parent, platform::Clipboard* clipboard);
 
+  // The look the pea forms give their genotype boxes: blue "黑体" letters,
+  // centred on pale yellow.
+  void setGenotypeLook(qreal pointSize);
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

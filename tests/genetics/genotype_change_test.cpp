@@ -267,6 +267,17 @@ TEST_F(CrossBoxes, DiscardedKeysAndARightPressShowNothing) {
   EXPECT_TRUE(text1->isEnabled());
 }
 
+TEST_F(CrossBoxes, AFailedCheckReplacesTheLeftAreaOnly) {
+  label1->setCaption(QStringLiteral("before"));
+  EXPECT_FALSE(ReportCheckFailure(QString(), *label1));
+  EXPECT_EQ(label1->caption(), QStringLiteral("before"));
+  EXPECT_TRUE(ReportCheckFailure(CrossGenotypeCheck(Genotype::fromText(QString()),
+                                                    Genotype::fromText(QString())),
+                                 *label1));
+  EXPECT_EQ(label1->caption(),
+            QStringLiteral("\r\n    您还未正确输入进行杂交的父本基因型与母本基因型，请检查！"));
+}
+
 // One box and one message area, with a step of the form's own and the
 // case-blind pair check, as the test-cross form has them.
 struct PlantBox : ::testing::Test {

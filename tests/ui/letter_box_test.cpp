@@ -181,10 +181,29 @@ TEST_F(BoxFixture, ARightPressEmptiesTheClipboardAndOpensNoMenu) {
   EXPECT_EQ(changes.count(), 0);
 }
 
+TEST_F(BoxFixture, ALockedBoxIsGuardedTheSameWay) {
+  box->setReadOnly(true);
+  typed("ddtt");
+  QTest::keyClick(box, 'x');
+  QTest::mouseClick(box, Qt::RightButton, {}, box->rect().center());
+  EXPECT_EQ(fakes.clipboard.clears, 1);
+  EXPECT_EQ(box->text(), QStringLiteral("ddtt"));
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_TRUE(box->isReadOnly());
+}
+
 TEST_F(BoxFixture, OtherButtonsDoNotTouchTheClipboard) {
   QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
   QTest::mouseClick(box, Qt::MiddleButton, {}, box->rect().center());
   EXPECT_EQ(fakes.clipboard.clears, 0);
+}
+
+TEST_F(BoxFixture, TheGenotypeLook) {
+  box->setGenotypeLook(22.2);
+  EXPECT_EQ(box->font().pointSizeF(), 22.2);
+  EXPECT_EQ(box->alignment(), Qt::AlignCenter);
+  EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 255, 192));
+  EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 0, 255));
 }
 
 TEST(LetterBox, HasNoLengthLimitOfItsOwn) {

@@ -3,6 +3,7 @@
 #include <QTextDocument>
 
 #include "genetics/genotype_change.h"
+#include "genetics/trait_labels.h"
 #include "platform/file_in_use.h"
 #include "platform/printers.h"
 #include "shell/sounds.h"
@@ -31,13 +32,7 @@ ui::GenotypeBox* addGenotypeBox(QWidget* form, const char* name, int x,
                                 platform::Clipboard* clipboard) {
   auto* box = new ui::GenotypeBox(form, clipboard);
   ui::place(box, name, x, 3360, 1815, 585);
-  QFont font = ui::designFont(QStringLiteral("黑体"), 22.2);
-  box->setFont(font);
-  box->setAlignment(Qt::AlignCenter);
-  QPalette colours = box->palette();
-  colours.setColor(QPalette::Base, QColor(255, 255, 192));
-  colours.setColor(QPalette::Text, QColor(0, 0, 255));
-  box->setPalette(colours);
+  box->setGenotypeLook(22.2);
   return box;
 }
 
@@ -106,21 +101,13 @@ void CrossForm::createControls(QWidget* w) {
   c->Label12->hide();
   new shell::BackgroundMusicToggle(services, c->Label11, c->Label12);
 
-  ui::Label** headers[] = {&c->Label2, &c->Label5, &c->Label6};
-  ui::Label** captions[] = {&c->bx01, &c->bx02, &c->bx03};
-  const int columns[] = {720, 3000, 5160};
-  const int captionWidths[] = {1575, 1455, 1575};
-  const QFont traitFont = ui::designFont(QStringLiteral("黑体"), 12);
-  for (int k = 0; k < genetics::kMaxPairs; ++k) {
-    const genetics::TraitPair& trait = genetics::TraitTable()[k];
-    *headers[k] = addLabel(w, trait.headerName, trait.header, columns[k], 2280, 2295, 255);
-    ui::Label* caption =
-        addLabel(w, trait.captionName, trait.caption, columns[k], 2640, captionWidths[k], 375);
-    caption->setFont(traitFont);
-    caption->setTextColor(QColor(0, 128, 0));
-    caption->setToolTip(trait.crossTooltip);
-    *captions[k] = caption;
-  }
+  const genetics::TraitLabels traits = genetics::addTraitLabels(w, genetics::TraitTooltips::Cross);
+  c->Label2 = traits.headers[0];
+  c->Label5 = traits.headers[1];
+  c->Label6 = traits.headers[2];
+  c->bx01 = traits.captions[0];
+  c->bx02 = traits.captions[1];
+  c->bx03 = traits.captions[2];
 
   c->Label4 = addLabel(w, "Label4", QStringLiteral("父本表现型"), 7800, 2280, 1455, 255);
   c->Label8 = addLabel(w, "Label8", QStringLiteral("母本表现型"), 10080, 2280, 1455, 255);

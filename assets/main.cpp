@@ -53,5 +53,6 @@ int main(int argc, char** argv) {
   tess::artwork::Sink sink(out);
   tess::artwork::drawShellArt(sink);
   tess::artwork::drawSelfCrossArt(sink);
+  tess::artwork::drawCrossArt(sink);
   return sink.finish(QStringLiteral("art.qrc")) ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "cross_lab/cross_form.h"
 #include "platform/desktop.h"
 #include "platform/instance_link.h"
 #include "platform/midi_sequencer.h"
@@ -48,9 +49,11 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   shell::MainMenu menu(host, services, navigator, instances);
   shell::InfoForm info(host, services, navigator);
   self_cross_lab::SelfCrossForm selfCross(host, services, navigator);
+  cross_lab::CrossForm cross(host, services, navigator);
   navigator.setMenu(&menu);
   navigator.setForm(shell::Destination::Information, &info);
   navigator.setForm(shell::Destination::SelfCross, &selfCross);
+  navigator.setForm(shell::Destination::Cross, &cross);
 
   if (beforeStart) beforeStart(app);
   menu.show();

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   tess::artwork::Sink sink(out);
   tess::artwork::drawShellArt(sink);
   tess::artwork::drawSelfCrossArt(sink);
+  tess::artwork::drawCrossArt(sink);
   tess::artwork::drawTestCrossArt(sink);
   return sink.finish(QStringLiteral("art.qrc")) ? 0 : 1;
 }

@@ -14,7 +14,8 @@ namespace {
 const QColor kDeepGreen(18, 92, 48);
 const QColor kPanel(244, 252, 240, 232);
 
-// The green water-and-pea-pod design with a light framed panel.
+}  // namespace
+
 void drawGreenDesign(QPainter& p, const QSize& size, const QRect& panel) {
   QLinearGradient water(0, 0, 0, size.height());
   water.setColorAt(0, QColor(46, 150, 84));
@@ -45,6 +46,8 @@ void drawGreenDesign(QPainter& p, const QSize& size, const QRect& panel) {
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(panel.adjusted(6, 6, -6, -6), 10, 10);
 }
+
+namespace {
 
 void drawHeading(QPainter& p, const QRect& area, int titlePoints) {
   QFont heading(QStringLiteral("微软雅黑"));

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "cross_lab/cross_form.h"
 #include "platform/desktop.h"
 #include "platform/instance_link.h"
+#include "platform/midi_sequencer.h"
 #include "platform/random.h"
+#include "platform/wave_player.h"
 #include "self_cross_lab/self_cross_form.h"
 #include "shell/info_form.h"
 #include "shell/main_menu.h"
@@ -31,8 +34,12 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   platform::SystemClock clock;
   platform::Random random(clock);
   platform::SystemClipboard clipboard;
+  platform::QtWavePlayer wave;
+  platform::FluidSequencer midi;
   platform::Services services;
   services.messages = &messages;
+  services.wave = &wave;
+  services.midi = &midi;
   services.clock = &clock;
   services.random = &random;
   services.clipboard = &clipboard;
@@ -43,9 +50,11 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   shell::MainMenu menu(host, services, navigator, instances);
   shell::InfoForm info(host, services, navigator);
   self_cross_lab::SelfCrossForm selfCross(host, services, navigator);
+  cross_lab::CrossForm cross(host, services, navigator);
   test_cross_lab::TestCrossForm testCross(host, services, navigator);
   navigator.setMenu(&menu);
   navigator.setForm(shell::Destination::Information, &info);
+  navigator.setForm(shell::Destination::Cross, &cross);
   navigator.setForm(shell::Destination::SelfCross, &selfCross);
   navigator.setForm(shell::Destination::TestCross, &testCross);
 

@@ -141,11 +141,10 @@ void TestCrossForm::亲本表型() {
 }
 
 bool TestCrossForm::mothersCheck() {
-  const QString message = genetics::ParentGenotypeCheck(
-      c->pz, static_cast<int>(c->Text1->text().size()), genetics::ParentRole::Mother);
-  if (message.isEmpty()) return true;
-  c->Label1->setCaption(kBreak + message);
-  return false;
+  return !genetics::ReportCheckFailure(
+      genetics::ParentGenotypeCheck(c->pz, static_cast<int>(c->Text1->text().size()),
+                                    genetics::ParentRole::Mother),
+      *c->Label1);
 }
 
 void TestCrossForm::onImage4Click() {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "office/document_viewer.h"
+#include "office/word_session.h"
 #include "platform/desktop.h"
 #include "platform/instance_link.h"
 #include "platform/random.h"
@@ -29,11 +31,15 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   platform::SystemClock clock;
   platform::Random random(clock);
   platform::SystemClipboard clipboard;
+  office::DesktopDocumentViewer viewer;
+  office::EngineWordFactory word(clipboard, viewer, office::defaultDocumentFolder());
   platform::Services services;
   services.messages = &messages;
   services.clock = &clock;
   services.random = &random;
   services.clipboard = &clipboard;
+  services.word = &word;
+  services.viewer = &viewer;
   services.programFolder = platform::programFolder();
 
   ui::FormHost host([](int code) { QCoreApplication::exit(code); });

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMaxDepth = 160;
 constexpr int kMaxStyleChain = 16;
+// Word's largest picture: 22 inches a side.
+constexpr qint64 kMaxExtentEmu = 22LL * 914400;
 
 // A run-property layer of the style hierarchy; unset fields inherit.
 struct RunProps {
@@ -474,7 +476,8 @@ class BodyReader {
     if (relId.isEmpty() || it == rels_.constEnd() || it->external) return;
     auto pic = picture_(it->target);
     if (!pic) return;
-    if (cx > 0 && cy > 0 && (cx != pic->widthEmu || cy != pic->heightEmu)) {
+    if (cx > 0 && cy > 0 && cx <= kMaxExtentEmu && cy <= kMaxExtentEmu &&
+        (cx != pic->widthEmu || cy != pic->heightEmu)) {
       auto sized = std::make_shared<Picture>(*pic);
       sized->widthEmu = cx;
       sized->heightEmu = cy;
@@ -601,8 +604,9 @@ std::optional<Document> readDocx(QByteArray bytes, const PackageLimits& limits) 
       QBuffer buffer(&*data);
       QImageReader reader(&buffer);
       const QSize px = reader.size();
-      p->widthEmu = px.isValid() ? px.width() * 9525LL : 914400;
-      p->heightEmu = px.isValid() ? px.height() * 9525LL : 914400;
+      const bool sized = px.isValid() && px.width() * 9525LL <= kMaxExtentEmu && px.height() * 9525LL <= kMaxExtentEmu;
+      p->widthEmu = sized ? px.width() * 9525LL : 914400;
+      p->heightEmu = sized ? px.height() * 9525LL : 914400;
       p->data = std::move(*data);
       made = std::move(p);
     }

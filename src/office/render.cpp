@@ -65,10 +65,13 @@ QImage renderContent(const Document& content) {
         const Picture& pic = content.picture(e);
         const QString name = QStringLiteral("picture:%1").arg(++pictureNo);
         text.addResource(QTextDocument::ImageResource, QUrl(name), QImage::fromData(pic.data));
+        // A picture wider than the column shrinks to it, as on the page.
+        const double width = std::max(1.0, pic.widthEmu / kEmuPerPixel);
+        const double scale = std::min(1.0, (kRenderWidthPixels - 2 * kMargin) / width);
         QTextImageFormat image;
         image.setName(name);
-        image.setWidth(std::max(1.0, pic.widthEmu / kEmuPerPixel));
-        image.setHeight(std::max(1.0, pic.heightEmu / kEmuPerPixel));
+        image.setWidth(width * scale);
+        image.setHeight(std::max(1.0, pic.heightEmu / kEmuPerPixel * scale));
         cursor.insertImage(image);
         continue;
       }

@@ -202,3 +202,56 @@ TEST(Docx, ReadsWordStyleMarkupAndKeepsTheTextAroundUnknownElements) {
 
 }  // namespace
 }  // namespace tess::office
+
+namespace tess::office {
+namespace {
+
+const QByteArray kOpen =
+    "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+    "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+    "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><w:body>";
+const QByteArray kClose = "</w:body></w:document>";
+
+// LibreOffice 7 writes a bookmark across paragraphs as an unclosed start and
+// a second start of the same name just before the end.
+TEST(Docx, ABookmarkAcrossParagraphsAsLibreOfficeWritesItKeepsItsWholeRange) {
+  const auto d = readDocx(testing::packageWithBody(
+      kOpen +
+      "<w:p><w:r><w:t>前</w:t></w:r><w:bookmarkStart w:id=\"0\" w:name=\"题\"/><w:r><w:t>甲</w:t></w:r></w:p>"
+      "<w:p><w:bookmarkStart w:id=\"1\" w:name=\"题\"/><w:r><w:t>乙</w:t></w:r><w:bookmarkEnd w:id=\"1\"/></w:p>" +
+      kClose));
+  ASSERT_TRUE(d);
+  const Bookmark* b = d->findBookmark(QStringLiteral("题"));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(d->text(b->start, b->end), QStringLiteral("甲\r乙"));
+}
+
+TEST(Docx, PictureSizesOutOfReasonFallBackToThePicturesOwnSize) {
+  const QByteArray rels =
+      R"(<Relationship Id="p" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/p.png"/>)";
+  for (const char* extent : {R"(cx="-5" cy="10")", R"(cx="999999999999999" cy="1")", R"(cx="x" cy="y")"}) {
+    const auto d = readDocx(testing::packageWithBody(
+        kOpen + "<w:p><w:r><w:drawing><wp:inline><wp:extent " + extent +
+            "/><a:blip r:embed=\"p\"/></wp:inline></w:drawing></w:r></w:p>" + kClose,
+        rels, {{QStringLiteral("word/media/p.png"), testing::pngPicture(Qt::red, 60, 30)}}));
+    ASSERT_TRUE(d) << extent;
+    ASSERT_EQ(d->elements()[0].kind, Element::Kind::Picture) << extent;
+    EXPECT_EQ(d->picture(d->elements()[0]).widthEmu, 60 * 9525) << extent;
+    EXPECT_EQ(d->picture(d->elements()[0]).heightEmu, 30 * 9525) << extent;
+  }
+}
+
+TEST(Docx, TextInsideATextBoxJoinsItsParagraphAndMissingPicturesAreLeftOut) {
+  const auto d = readDocx(testing::packageWithBody(
+      kOpen +
+      "<w:p><w:r><w:t>外</w:t></w:r><w:r><w:pict><w:txbxContent><w:p><w:r><w:t>框</w:t></w:r></w:p>"
+      "</w:txbxContent></w:pict></w:r><w:r><w:drawing><wp:inline><a:blip r:embed=\"nowhere\"/></wp:inline>"
+      "</w:drawing><w:t>后</w:t></w:r></w:p>" +
+      kClose));
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->text(0, d->size()), QStringLiteral("外框后\r"));
+}
+
+}  // namespace
+}  // namespace tess::office

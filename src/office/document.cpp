@@ -68,6 +68,10 @@ void Document::appendParagraphEnd(Alignment alignment, const CharFormat& format)
   elements_.push_back({Element::Kind::ParagraphEnd, alignment, u'\r', intern(format), -1});
 }
 
+void Document::appendBookmark(const QString& name, qsizetype start, qsizetype end) {
+  bookmarks_.push_back({name, start, end});
+}
+
 qsizetype Document::paragraphEndFrom(qsizetype at) const {
   for (qsizetype i = std::max<qsizetype>(at, 0); i < size(); ++i)
     if (elements_[i].kind == Element::Kind::ParagraphEnd) return i;

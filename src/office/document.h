@@ -73,6 +73,8 @@ class Document {
   void appendText(QStringView text, const CharFormat& format);
   void appendPicture(std::shared_ptr<const Picture> picture, const CharFormat& format);
   void appendParagraphEnd(Alignment alignment, const CharFormat& format);
+  // A bookmark whose name the document does not hold yet.
+  void appendBookmark(const QString& name, qsizetype start, qsizetype end);
 
   // Editing. Offsets run from 0 to size(). A bookmark grows with text typed
   // at its start and not with text typed at its end.

@@ -1,4 +1,5 @@
 #include <QHash>
+#include <QSet>
 #include <QImageReader>
 #include <QBuffer>
 #include <QRegularExpression>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kMaxDepth = 160;
 constexpr int kMaxStyleChain = 16;
+// As many bookmarks as Word keeps in a document.
+constexpr qsizetype kMaxBookmarks = 16380;
 // Word's largest picture: 22 inches a side.
 constexpr qint64 kMaxExtentEmu = 22LL * 914400;
 
@@ -347,7 +350,11 @@ class BodyReader {
     if (name == u"bookmarkStart") {
       const QString id = wAttr(x, "id");
       const QString bookmarkName = wAttr(x, "name");
-      if (!bookmarkName.isEmpty() && !open_.contains(id)) open_.insert(id, {bookmarkName, doc_.size()});
+      if (!bookmarkName.isEmpty() && !open_.contains(id) && open_.size() < kMaxBookmarks) {
+        open_.insert(id, {bookmarkName, doc_.size()});
+        const QString key = bookmarkName.toLower();
+        if (!earliest_.contains(key)) earliest_.insert(key, doc_.size());
+      }
       return xml.skip();
     }
     if (name == u"bookmarkEnd") {
@@ -357,16 +364,14 @@ class BodyReader {
         // never closed and a second start of the same name where the end is:
         // the bookmark begins at the earliest open start of its name.
         const QString bookmarkName = it->first;
-        qsizetype start = it->second;
-        for (auto o = open_.begin(); o != open_.end();) {
-          if (o->first == bookmarkName) {
-            start = std::min(start, o->second);
-            o = open_.erase(o);
-          } else {
-            ++o;
-          }
+        const QString key = bookmarkName.toLower();
+        const qsizetype start = std::min(it->second, earliest_.value(key, it->second));
+        open_.erase(it);
+        earliest_.remove(key);
+        if (!names_.contains(key) && names_.size() < kMaxBookmarks) {
+          names_.insert(key);
+          doc_.appendBookmark(bookmarkName, start, doc_.size());
         }
-        if (!doc_.findBookmark(bookmarkName)) doc_.addBookmark(bookmarkName, start, doc_.size());
       }
       return xml.skip();
     }
@@ -496,7 +501,9 @@ class BodyReader {
   const QHash<QString, Relation>& rels_;
   const std::function<std::shared_ptr<const Picture>(const QString&)>& picture_;
   Document doc_;
-  QHash<QString, std::pair<QString, qsizetype>> open_;
+  QHash<QString, std::pair<QString, qsizetype>> open_;  // by id
+  QHash<QString, qsizetype> earliest_;                   // open starts by lower-case name
+  QSet<QString> names_;                                  // bookmarks made, lower-case
   bool inParagraph_ = false;
   RunProps paragraphRun_;
   RunProps runProps_;

@@ -23,7 +23,14 @@ const QStringList kParts = {QStringLiteral("[Content_Types].xml"), QStringLitera
 }  // namespace
 
 void fuzzDocx(const std::uint8_t* data, std::size_t size) {
-  const auto doc = office::readDocx(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+  QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  // Anything but a zip is taken as the main part of a sound package, so that
+  // the XML gets past the zip checksums.
+  if (!input.startsWith("PK")) {
+    static const QByteArray carrier = fuzzSeeds().front();
+    input = withMainPart(carrier, input);
+  }
+  const auto doc = office::readDocx(input);
   if (!doc) return;
   if (doc->size() == 0 || doc->elements().back().kind != office::Element::Kind::ParagraphEnd)
     finding("a document that does not end with a paragraph end");

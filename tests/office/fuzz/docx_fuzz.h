@@ -9,6 +9,7 @@
 
 namespace tess::testing {
 
+// A zip is read as a package; anything else as the main part of one.
 void fuzzDocx(const std::uint8_t* data, std::size_t size);
 
 // Packages to start from: what the engine writes and Word-style markup.

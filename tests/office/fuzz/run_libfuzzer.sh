@@ -12,16 +12,18 @@ sources=("$root"/src/office/{document,package,docx_reader,docx_writer}.cpp "$her
 flags=(-std=c++20 -O1 -g -fPIC -I"$root/src" $(pkg-config --cflags Qt6Gui libzip) -DQT_NO_KEYWORDS)
 clang++ "${flags[@]}" -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   "${sources[@]}" "$here/libfuzzer_main.cpp" -o "$work/docx_libfuzzer" $(pkg-config --libs Qt6Gui libzip)
-# Seeds: the packages the mutation driver starts from.
+# Seeds: the packages the mutation driver starts from, and their main parts.
 clang++ "${flags[@]}" "${sources[@]}" -I"$here" -x c++ - -o "$work/seeds" $(pkg-config --libs Qt6Gui libzip) <<'CPP'
 #include <QFile>
 #include "docx_fuzz.h"
 int main(int, char** argv) {
   int n = 0;
   for (const QByteArray& s : tess::testing::fuzzSeeds()) {
-    QFile f(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/seed%1.docx").arg(++n));
-    f.open(QIODevice::WriteOnly);
-    f.write(s);
+    for (const QByteArray& bytes : {s, tess::testing::mainPartOf(s)}) {
+      QFile f(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/seed%1").arg(++n));
+      f.open(QIODevice::WriteOnly);
+      f.write(bytes);
+    }
   }
 }
 CPP

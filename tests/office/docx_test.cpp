@@ -255,3 +255,38 @@ TEST(Docx, TextInsideATextBoxJoinsItsParagraphAndMissingPicturesAreLeftOut) {
 
 }  // namespace
 }  // namespace tess::office
+
+#include "office/render.h"
+
+namespace tess::office {
+namespace {
+
+// The leftmost column with ink in it, or -1.
+int firstInkColumn(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  for (int x = 0; x < rgb.width(); ++x)
+    for (int y = 0; y < rgb.height(); ++y)
+      if (qGray(rgb.pixel(x, y)) < 128) return x;
+  return -1;
+}
+
+TEST(Render, TextIsDrawnWhereItsAlignmentPutsItAndLargerTextIsTaller) {
+  const auto picture = [](Alignment alignment, double size) {
+    Document d;
+    d.appendText(u"豌豆杂交", CharFormat{QStringLiteral("宋体"), size});
+    d.appendParagraphEnd(alignment, CharFormat{QStringLiteral("宋体"), size});
+    return renderContent(d);
+  };
+  const QImage left = picture(Alignment::Left, 10.5);
+  const QImage centred = picture(Alignment::Center, 10.5);
+  const QImage right = picture(Alignment::Right, 10.5);
+  EXPECT_EQ(left.width(), kRenderWidthPixels);
+  ASSERT_GE(firstInkColumn(left), 0);
+  EXPECT_LT(firstInkColumn(left), 20);
+  EXPECT_GT(firstInkColumn(centred), kRenderWidthPixels / 2 - 60);
+  EXPECT_GT(firstInkColumn(right), firstInkColumn(centred));
+  EXPECT_GT(picture(Alignment::Left, 20).height(), left.height());
+}
+
+}  // namespace
+}  // namespace tess::office

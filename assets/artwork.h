@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,10 @@ class Sink {
 // A blank picture of the given size, filled with `fill`.
 QImage canvas(int width, int height, const QColor& fill = Qt::transparent);
 
+// The green water-and-pea-pod design of every form, with a light framed panel.
+void drawGreenDesign(QPainter& p, const QSize& size, const QRect& panel);
+
 void drawShellArt(Sink& sink);
+void drawCrossArt(Sink& sink);
 
 }  // namespace tess::artwork

@@ -40,7 +40,8 @@ void drawPeaPod(QPainter& p, QPointF centre, qreal length, qreal angle) {
   p.restore();
 }
 
-// The green water-and-pea-pod design with a light framed panel.
+}  // namespace
+
 void drawGreenDesign(QPainter& p, const QSize& size, const QRect& panel) {
   QLinearGradient water(0, 0, 0, size.height());
   water.setColorAt(0, QColor(46, 150, 84));
@@ -71,6 +72,8 @@ void drawGreenDesign(QPainter& p, const QSize& size, const QRect& panel) {
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(panel.adjusted(6, 6, -6, -6), 10, 10);
 }
+
+namespace {
 
 void drawHeading(QPainter& p, const QRect& area, int titlePoints) {
   QFont heading(QStringLiteral("微软雅黑"));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "cross_lab/cross_form.h"
 #include "office/document_viewer.h"
 #include "office/word_session.h"
 #include "platform/desktop.h"
@@ -46,8 +47,10 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   shell::Navigator navigator(services);
   shell::MainMenu menu(host, services, navigator, instances);
   shell::InfoForm info(host, services, navigator);
+  cross_lab::CrossForm cross(host, services, navigator);
   navigator.setMenu(&menu);
   navigator.setForm(shell::Destination::Information, &info);
+  navigator.setForm(shell::Destination::Cross, &cross);
 
   if (beforeStart) beforeStart(app);
   menu.show();

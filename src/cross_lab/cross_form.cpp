@@ -1,0 +1,214 @@
+#include "cross_lab/cross_form.h"
+
+#include <QTextDocument>
+
+#include "genetics/genotype_change.h"
+#include "genetics/trait_labels.h"
+#include "platform/file_in_use.h"
+#include "platform/printers.h"
+#include "shell/sounds.h"
+
+namespace tess::cross_lab {
+namespace {
+
+ui::Label* addLabel(QWidget* form, const char* name, const QString& caption, int x, int y,
+                    int width, int height) {
+  auto* label = new ui::Label(form, caption);
+  ui::place(label, name, x, y, width, height);
+  label->setTransparent();
+  return label;
+}
+
+ui::JCButton* addButton(QWidget* form, const char* name, const QString& caption, int x) {
+  auto* button = new ui::JCButton(form, caption);
+  ui::place(button, name, x, 7440, 1380, 495);
+  button->setFont(ui::designFont(QStringLiteral("Tahoma"), 8.4));
+  button->setBackColor(QColor(0, 192, 0));
+  button->setForeColor(QColor(255, 255, 255));
+  return button;
+}
+
+ui::GenotypeBox* addGenotypeBox(QWidget* form, const char* name, int x,
+                                platform::Clipboard* clipboard) {
+  auto* box = new ui::GenotypeBox(form, clipboard);
+  ui::place(box, name, x, 3360, 1815, 585);
+  box->setGenotypeLook(22.2);
+  return box;
+}
+
+// A message area of fixed size without a scroll bar: a long analysis (27
+// genotypes and their ratio) is shown in a smaller font rather than cut off.
+class FittedMessageArea final : public ui::MessageArea {
+ public:
+  using MessageArea::MessageArea;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const QFont fitted = fittedFont();
+    if (fitted != font()) setFont(fitted);
+    MessageArea::paintEvent(event);
+  }
+
+ private:
+  QFont fittedFont() const {
+    QFont candidate = parentWidget()->font();
+    constexpr qreal kSmallest = 6.5;
+    while (candidate.pointSizeF() > kSmallest && !fits(candidate)) {
+      candidate.setPointSizeF(candidate.pointSizeF() - 0.5);
+    }
+    return candidate;
+  }
+  bool fits(const QFont& candidate) const {
+    QTextDocument layout;
+    layout.setDocumentMargin(0);
+    layout.setDefaultFont(candidate);
+    layout.setPlainText(text());
+    layout.setTextWidth(width());
+    return layout.size().height() <= height();
+  }
+};
+
+ui::MessageArea* addMessageArea(QWidget* form, const char* name, int x, int y, int width,
+                                int height) {
+  auto* area = new FittedMessageArea(form);
+  ui::place(area, name, x, y, width, height);
+  area->setTransparent();
+  area->setTextColor(QColor(0, 64, 0));
+  return area;
+}
+
+}  // namespace
+
+CrossForm::CrossForm(ui::FormHost& host, const platform::Services& services,
+                     shell::Navigator& navigator)
+    : Form(host, services, QStringLiteral("杂交实验"), QStringLiteral("Orlimo遗传——杂交模拟实验"),
+           QSize(12108, 8796)),
+      navigator_(navigator) {}
+
+void CrossForm::createControls(QWidget* w) {
+  c = std::make_unique<Controls>();
+  // Small enough for the thirteen lines of two gamete lists in Label1.
+  w->setFont(ui::designFont(QStringLiteral("微软雅黑"), 8.5));
+  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/cross/background.png"),
+                                 12090, 8820);
+
+  c->Label11 = addLabel(w, "Label11", shell::BackgroundMusicToggle::kPlayCaption, 8685, 1560,
+                        1185, 240);
+  c->Label11->setTextColor(QColor(0, 0, 0));
+  c->Label12 = addLabel(w, "Label12", shell::BackgroundMusicToggle::kChangeCaption, 10215, 1545,
+                        1170, 210);
+  c->Label12->setTextColor(QColor(255, 255, 255));
+  c->Label12->hide();
+  new shell::BackgroundMusicToggle(services, c->Label11, c->Label12);
+
+  const genetics::TraitLabels traits = genetics::addTraitLabels(w, genetics::TraitTooltips::Cross);
+  c->Label2 = traits.headers[0];
+  c->Label5 = traits.headers[1];
+  c->Label6 = traits.headers[2];
+  c->bx01 = traits.captions[0];
+  c->bx02 = traits.captions[1];
+  c->bx03 = traits.captions[2];
+
+  c->Label4 = addLabel(w, "Label4", QStringLiteral("父本表现型"), 7800, 2280, 1455, 255);
+  c->Label8 = addLabel(w, "Label8", QStringLiteral("母本表现型"), 10080, 2280, 1455, 255);
+  const QFont phenotypeFont = ui::designFont(QStringLiteral("黑体"), 15);
+  c->qbbx = addLabel(w, "qbbx", QStringLiteral("暂无相关数据"), 7200, 2640, 2055, 495);
+  c->qbbx->setFont(phenotypeFont);
+  c->qbbx->setTextColor(QColor(0, 128, 0));
+  c->qbbx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  c->mbbx = addLabel(w, "mbbx", QStringLiteral("暂无相关数据"), 9480, 2640, 2055, 375);
+  c->mbbx->setFont(phenotypeFont);
+  c->mbbx->setTextColor(QColor(255, 255, 255));
+  c->mbbx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  c->Label3 = addLabel(w, "Label3", QStringLiteral("父本基因型"), 840, 3720, 1095, 255);
+  c->Label9 = addLabel(w, "Label9", QStringLiteral("母本基因型"), 3960, 3720, 1095, 255);
+  c->Text1 = addGenotypeBox(w, "Text1", 1800, services.clipboard);
+  c->Text2 = addGenotypeBox(w, "Text2", 4920, services.clipboard);
+  QObject::connect(c->Text1, &QLineEdit::textChanged, c->Text1, [this] { onText1Changed(); });
+  QObject::connect(c->Text2, &QLineEdit::textChanged, c->Text2, [this] { onText2Changed(); });
+
+  c->Label1 = addMessageArea(w, "Label1", 780, 4350, 5790, 2865);
+  c->Label7 = addMessageArea(w, "Label7", 7410, 4245, 3795, 3480);
+
+  c->Image3 = addButton(w, "Image3", QStringLiteral("亲本配子分析"), 600);
+  c->Image4 = addButton(w, "Image4", QStringLiteral("子代情况分析"), 2160);
+  // The report export is added with the Word client.
+  c->Image5 = addButton(w, "Image5", QStringLiteral("导出到 WORD"), 3840);
+  c->Image6 = addButton(w, "Image6", QStringLiteral("返回主选"), 5520);
+  QObject::connect(c->Image3, &ui::JCButton::clicked, c->Image3, [this] { onImage3Click(); });
+  QObject::connect(c->Image4, &ui::JCButton::clicked, c->Image4, [this] { onImage4Click(); });
+  QObject::connect(c->Image6, &ui::JCButton::clicked, c->Image6, [this] { onImage6Click(); });
+
+  c->Label15 = ui::addCreditsLabel(w, "Label15", 5640, 8400, 6135, 375);
+}
+
+void CrossForm::onLoad() {
+  c->Text1->setText(kDefaultFather);
+  c->Text2->setText(kDefaultMother);
+  onText1Changed();
+  onText2Changed();
+  analyses().AnalyseParentGametes();
+}
+
+void CrossForm::onText1Changed() {
+  handleGenotypeChange(c->Text1, c->store.pz, genetics::kFatherTypingStatus,
+                       &CrossForm::亲本表型);
+}
+
+void CrossForm::onText2Changed() {
+  handleGenotypeChange(c->Text2, c->store.mb, genetics::kMotherTypingStatus,
+                       &CrossForm::母本表型);
+}
+
+void CrossForm::handleGenotypeChange(ui::GenotypeBox* box, genetics::AlleleLetters& letters,
+                                     const QString& status, void (CrossForm::*phenotype)()) {
+  // The neutral picture goes back first; nothing shows it on this form.
+  c->Image2 = c->ImageList1.picture(1);
+  genetics::GenotypeChange change;
+  change.box = box;
+  change.letters = &letters;
+  change.statusText = status;
+  change.statusAreas = {c->Label1, c->Label7};
+  change.refusedArea = c->Label1;
+  change.phenotype = [this, phenotype] { (this->*phenotype)(); };
+  genetics::HandleGenotypeChange(change);
+}
+
+void CrossForm::亲本表型() {
+  genetics::ShowPhenotype(c->store.pz, static_cast<int>(c->Text1->text().size()), c->qbbxWords,
+                          *c->qbbx);
+}
+
+void CrossForm::母本表型() {
+  genetics::ShowPhenotype(c->store.mb, static_cast<int>(c->Text2->text().size()), c->mbbxWords,
+                          *c->mbbx);
+}
+
+void CrossForm::onUnload() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/true); }
+
+void CrossForm::onImage3Click() { analyses().AnalyseParentGametes(); }
+
+void CrossForm::onImage4Click() { analyses().AnalyseOffspringGenotypes(); }
+
+void CrossForm::onImage6Click() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/true); }
+
+void CrossForm::dyj() {
+  if (platform::InstalledPrinterCount() == 0) {
+    services.messages->show(QStringLiteral("  您的系统还未安装打印机，请先安装……"),
+                            platform::MessageIcon::Exclamation,
+                            QStringLiteral("  Tamsi提醒您……"));
+  }
+}
+
+bool CrossForm::IsFileAlreadyOpen(const QString& path) const {
+  return platform::FileHeldExclusively(path);
+}
+
+QString CrossForm::text1() const { return c->Text1->text(); }
+QString CrossForm::text2() const { return c->Text2->text(); }
+void CrossForm::setLabel1(const QString& caption) { c->Label1->setCaption(caption); }
+void CrossForm::setLabel7(const QString& caption) { c->Label7->setCaption(caption); }
+void CrossForm::setLabel10(const QString& caption) { c->Label10 = caption; }
+
+}  // namespace tess::cross_lab

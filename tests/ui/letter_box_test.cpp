@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "fakes.h"
+#include "ui/letter_box.h"
+
+namespace tess::ui {
+namespace {
+
+struct FilterCase {
+  int code;
+  int result;
+};
+
+class LetterKeyFilterTest : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(LetterKeyFilterTest, PassesLettersAndBackspaceOnly) {
+  const FilterCase& c = GetParam();
+  EXPECT_EQ(LetterKeyFilter(static_cast<std::int16_t>(c.code)), c.result) << c.code;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, LetterKeyFilterTest,
+    ::testing::Values(FilterCase{8, 8}, FilterCase{65, 65}, FilterCase{90, 90},
+                      FilterCase{97, 97}, FilterCase{122, 122}, FilterCase{64, 0},
+                      FilterCase{91, 0}, FilterCase{96, 0}, FilterCase{123, 0}, FilterCase{48, 0},
+                      FilterCase{32, 0}, FilterCase{13, 0}, FilterCase{3, 0}, FilterCase{22, 0},
+                      FilterCase{24, 0}, FilterCase{26, 0}, FilterCase{127, 0}, FilterCase{0, 0},
+                      FilterCase{-20013, 0}, FilterCase{0x4E2D, 0}));
+
+struct KeyCase {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* text;
+  std::optional<int> typed;
+};
+
+class TypedCharacterTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(TypedCharacterTest, IsTheCodeTheKeyTypes) {
+  const KeyCase& c = GetParam();
+  const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf8(c.text));
+  EXPECT_EQ(TypedCharacter(event), c.typed) << c.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypedCharacterTest,
+    ::testing::Values(KeyCase{Qt::Key_M, Qt::ShiftModifier, "M", 'M'},
+                      KeyCase{Qt::Key_M, Qt::NoModifier, "m", 'm'},
+                      KeyCase{Qt::Key_5, Qt::NoModifier, "5", '5'},
+                      KeyCase{Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
+                      KeyCase{Qt::Key_Backspace, Qt::ControlModifier, "", 127},
+                      KeyCase{Qt::Key_V, Qt::ControlModifier, "\x16", 22},
+                      KeyCase{Qt::Key_V, Qt::ControlModifier, "v", 22},
+                      KeyCase{Qt::Key_C, Qt::ControlModifier, "\x03", 3},
+                      KeyCase{Qt::Key_Return, Qt::NoModifier, "\r", 13},
+                      KeyCase{Qt::Key_Delete, Qt::NoModifier, "\x7f", std::nullopt},
+                      KeyCase{Qt::Key_Left, Qt::NoModifier, "", std::nullopt},
+                      KeyCase{Qt::Key_Home, Qt::NoModifier, "", std::nullopt},
+                      KeyCase{Qt::Key_Insert, Qt::ShiftModifier, "", std::nullopt},
+                      KeyCase{Qt::Key_M, Qt::AltModifier, "m", 0}));
+
+struct BoxFixture : ::testing::Test {
+  testing::FakeServices fakes;
+  QWidget form;
+  GenotypeBox* box = new GenotypeBox(&form, fakes.services.clipboard);
+  QSignalSpy changes{box, &QLineEdit::textChanged};
+
+  BoxFixture() {
+    box->setGeometry(10, 10, 150, 40);
+    form.show();
+    box->setFocus();
+  }
+  void typed(const char* letters) {
+    box->setText(QString::fromLatin1(letters));
+    changes.clear();
+  }
+};
+
+TEST_F(BoxFixture, TakesTypedLettersAtTheCaretAndOverASelection) {
+  QTest::keyClicks(box, QStringLiteral("MmK"));
+  EXPECT_EQ(box->text(), QStringLiteral("MmK"));
+  EXPECT_EQ(changes.count(), 3);
+  QTest::keyClick(box, Qt::Key_Home);
+  QTest::keyClick(box, Qt::Key_Right);
+  QTest::keyClick(box, 'x');
+  EXPECT_EQ(box->text(), QStringLiteral("MxmK"));
+  QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(box, 'H');
+  EXPECT_EQ(box->text(), QStringLiteral("MxH"));
+}
+
+TEST_F(BoxFixture, BackspaceAndTheKeysThatTypeNothingKeepTheirEffect) {
+  typed("MmKk");
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClick(box, Qt::Key_Backspace);
+  EXPECT_EQ(box->text(), QStringLiteral("MmK"));
+  QTest::keyClick(box, Qt::Key_Home);
+  QTest::keyClick(box, Qt::Key_Delete);
+  EXPECT_EQ(box->text(), QStringLiteral("mK"));
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClick(box, Qt::Key_Left);
+  EXPECT_EQ(box->cursorPosition(), 1);
+  EXPECT_EQ(changes.count(), 2);
+}
+
+TEST_F(BoxFixture, EveryOtherTypedCharacterChangesNothing) {
+  typed("Mm");
+  QApplication::clipboard()->setText(QStringLiteral("Kk"));
+  fakes.clipboard.setImage(QImage(2, 2, QImage::Format_RGB32));
+  QTest::keyClick(box, Qt::Key_End);
+  for (char ch : {'5', '0', ' ', '.', '-', ',', '[', '`', '{', '@'}) QTest::keyClick(box, ch);
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClick(box, Qt::Key_Enter);
+  QTest::keyClick(box, Qt::Key_Escape);
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Backspace, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_K, Qt::AltModifier);
+  QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QStringLiteral("中"), Qt::NoModifier);
+  EXPECT_EQ(box->text(), QStringLiteral("Mm"));
+  EXPECT_EQ(box->cursorPosition(), 2);
+  EXPECT_EQ(changes.count(), 0);
+
+  // The same Ctrl+V pastes into a plain box.
+  QLineEdit plain(&form);
+  plain.show();
+  QTest::keyClick(&plain, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(plain.text(), QStringLiteral("Kk"));
+}
+
+TEST_F(BoxFixture, InputMethodTextNeverReachesTheBox) {
+  typed("Mm");
+  QInputMethodEvent commit(QString(), {});
+  commit.setCommitString(QStringLiteral("Kk"));
+  QApplication::sendEvent(box, &commit);
+  EXPECT_EQ(box->text(), QStringLiteral("Mm"));
+  EXPECT_FALSE(box->testAttribute(Qt::WA_InputMethodEnabled));
+  EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(BoxFixture, ASeventhLetterIsNotTaken) {
+  QTest::keyClicks(box, QStringLiteral("MmKkhh"));
+  QTest::keyClick(box, 'x');
+  QTest::keyClick(box, Qt::Key_Home);
+  QTest::keyClick(box, 'x');
+  EXPECT_EQ(box->text(), QStringLiteral("MmKkhh"));
+  EXPECT_EQ(changes.count(), 6);
+  EXPECT_EQ(box->maxLength(), 6);
+}
+
+TEST_F(BoxFixture, ARightPressEmptiesTheClipboardAndOpensNoMenu) {
+  typed("MmK");
+  QTest::keyClick(box, Qt::Key_Home);
+  QTest::keyClick(box, Qt::Key_Right);
+  QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+  fakes.clipboard.setImage(QImage(2, 2, QImage::Format_RGB32));
+  QTest::mouseClick(box, Qt::RightButton, {}, box->rect().center());
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, box->rect().center());
+  QApplication::sendEvent(box, &menu);
+  QApplication::processEvents();
+  EXPECT_EQ(fakes.clipboard.clears, 1);
+  EXPECT_TRUE(fakes.clipboard.image().isNull());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_TRUE(box->findChildren<QMenu*>().isEmpty());
+  EXPECT_EQ(box->text(), QStringLiteral("MmK"));
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_TRUE(box->hasFocus());
+  EXPECT_EQ(box->selectedText(), QStringLiteral("m"));
+  EXPECT_EQ(box->cursorPosition(), 2);
+  EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(BoxFixture, ALockedBoxIsGuardedTheSameWay) {
+  box->setReadOnly(true);
+  typed("ddtt");
+  QTest::keyClick(box, 'x');
+  QTest::mouseClick(box, Qt::RightButton, {}, box->rect().center());
+  EXPECT_EQ(fakes.clipboard.clears, 1);
+  EXPECT_EQ(box->text(), QStringLiteral("ddtt"));
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_TRUE(box->isReadOnly());
+}
+
+TEST_F(BoxFixture, OtherButtonsDoNotTouchTheClipboard) {
+  QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+  QTest::mouseClick(box, Qt::MiddleButton, {}, box->rect().center());
+  EXPECT_EQ(fakes.clipboard.clears, 0);
+}
+
+TEST_F(BoxFixture, TheGenotypeLook) {
+  box->setGenotypeLook(22.2);
+  EXPECT_EQ(box->font().pointSizeF(), 22.2);
+  EXPECT_EQ(box->alignment(), Qt::AlignCenter);
+  EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 255, 192));
+  EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 0, 255));
+}
+
+TEST(LetterBox, HasNoLengthLimitOfItsOwn) {
+  QWidget form;
+  auto* box = new LetterBox(&form);
+  form.show();
+  QTest::keyClicks(box, QStringLiteral("ATGCATGCAT1 "));
+  EXPECT_EQ(box->text(), QStringLiteral("ATGCATGCAT"));
+}
+
+}  // namespace
+}  // namespace tess::ui

@@ -350,8 +350,9 @@ bool Selection::InsertFile(const QString& fileName, const QString& range, bool /
 bool Selection::MoveRight(word::Unit unit, int count) {
   OpenDocument* d = detail::selected(s_);
   if (!d || unit != word::Unit::Character || count < 0) return false;
+  if (count == 0) return true;
   // A selection collapses to its end, which counts as the first step.
-  if (d->selStart != d->selEnd && count > 0) {
+  if (d->selStart != d->selEnd) {
     d->collapseAt(d->selEnd + count - 1);
     return true;
   }

@@ -299,3 +299,27 @@ TEST_F(WordSessionTest, TheProgramFolderIsNeverWritten) {
 
 }  // namespace
 }  // namespace tess::office
+
+namespace tess::office {
+namespace {
+
+TEST_F(WordSessionTest, MoveRightCollapsesASelectionAndStopsAtTheLastParagraphEnd) {
+  auto word = office.word.start();
+  word->Documents().Add();
+  word::Selection sel = word->Selection();
+  sel.InsertAfter(QStringLiteral("甲乙"));  // selects 甲乙
+  EXPECT_TRUE(sel.MoveRight(Unit::Character, 0));
+  EXPECT_TRUE(sel.TypeText(QStringLiteral("丙")));  // still selected: replaced
+  EXPECT_TRUE(sel.HomeKey(Unit::Story));
+  EXPECT_TRUE(sel.MoveRight(Unit::Character, 1));
+  sel.TypeText(QStringLiteral("丁"));
+  EXPECT_TRUE(sel.MoveRight(Unit::Character, 5));
+  sel.TypeText(QStringLiteral("戊"));
+  word->setVisible(true);
+  QCoreApplication::processEvents();
+  const Document d = shown();
+  EXPECT_EQ(d.text(0, d.size()), QStringLiteral("丙丁戊\r"));
+}
+
+}  // namespace
+}  // namespace tess::office

@@ -33,6 +33,7 @@ QImage canvas(int width, int height, const QColor& fill = Qt::transparent);
 void drawGreenDesign(QPainter& p, const QSize& size, const QRect& panel);
 
 void drawShellArt(Sink& sink);
+void drawSelfCrossArt(Sink& sink);
 void drawCrossArt(Sink& sink);
 
 }  // namespace tess::artwork

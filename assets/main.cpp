@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   out.mkpath(QStringLiteral("."));
   tess::artwork::Sink sink(out);
   tess::artwork::drawShellArt(sink);
+  tess::artwork::drawSelfCrossArt(sink);
   tess::artwork::drawCrossArt(sink);
   return sink.finish(QStringLiteral("art.qrc")) ? 0 : 1;
 }

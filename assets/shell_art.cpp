@@ -6,39 +6,13 @@
 #include <QtMath>
 
 #include "artwork.h"
+#include "pea_art.h"
 
 namespace tess::artwork {
 namespace {
 
 const QColor kDeepGreen(18, 92, 48);
 const QColor kPanel(244, 252, 240, 232);
-
-void drawPeaPod(QPainter& p, QPointF centre, qreal length, qreal angle) {
-  p.save();
-  p.translate(centre);
-  p.rotate(angle);
-  QPainterPath pod;
-  pod.moveTo(-length / 2, 0);
-  pod.cubicTo(-length / 4, -length / 4, length / 4, -length / 4, length / 2, 0);
-  pod.cubicTo(length / 4, length / 7, -length / 4, length / 7, -length / 2, 0);
-  QLinearGradient shade(0, -length / 5, 0, length / 8);
-  shade.setColorAt(0, QColor(150, 210, 90));
-  shade.setColorAt(1, QColor(60, 140, 50));
-  p.setPen(QPen(QColor(40, 100, 40), 1.5));
-  p.setBrush(shade);
-  p.drawPath(pod);
-  p.setPen(Qt::NoPen);
-  const int peas = 5;
-  for (int i = 0; i < peas; ++i) {
-    const qreal x = -length / 3 + i * (2 * length / 3) / (peas - 1);
-    QRadialGradient pea(QPointF(x - 2, -length / 12 - 2), length / 14);
-    pea.setColorAt(0, QColor(220, 250, 160));
-    pea.setColorAt(1, QColor(90, 170, 60));
-    p.setBrush(pea);
-    p.drawEllipse(QPointF(x, -length / 14), length / 16, length / 16);
-  }
-  p.restore();
-}
 
 }  // namespace
 

@@ -8,7 +8,10 @@
 #include "office/word_session.h"
 #include "platform/desktop.h"
 #include "platform/instance_link.h"
+#include "platform/midi_sequencer.h"
 #include "platform/random.h"
+#include "platform/wave_player.h"
+#include "self_cross_lab/self_cross_form.h"
 #include "shell/info_form.h"
 #include "shell/main_menu.h"
 #include "shell/navigation.h"
@@ -32,10 +35,14 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   platform::SystemClock clock;
   platform::Random random(clock);
   platform::SystemClipboard clipboard;
+  platform::QtWavePlayer wave;
+  platform::FluidSequencer midi;
   office::DesktopDocumentViewer viewer;
   office::EngineWordFactory word(clipboard, viewer, office::defaultDocumentFolder());
   platform::Services services;
   services.messages = &messages;
+  services.wave = &wave;
+  services.midi = &midi;
   services.clock = &clock;
   services.random = &random;
   services.clipboard = &clipboard;
@@ -47,9 +54,11 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   shell::Navigator navigator(services);
   shell::MainMenu menu(host, services, navigator, instances);
   shell::InfoForm info(host, services, navigator);
+  self_cross_lab::SelfCrossForm selfCross(host, services, navigator);
   cross_lab::CrossForm cross(host, services, navigator);
   navigator.setMenu(&menu);
   navigator.setForm(shell::Destination::Information, &info);
+  navigator.setForm(shell::Destination::SelfCross, &selfCross);
   navigator.setForm(shell::Destination::Cross, &cross);
 
   if (beforeStart) beforeStart(app);

@@ -1,7 +1,6 @@
 #include "shell/sounds.h"
 
 #include <QCursor>
-#include <QDir>
 #include <QPixmap>
 
 #include "platform/random.h"
@@ -14,12 +13,11 @@ QString ClickSound(const platform::Services& services) {
 }
 
 void PlayWave(const platform::Services& services, const QString& path) {
-  if (services.wave) services.wave->play(path);
+  services.wave->play(path);
 }
 
 void PlayBackgroundMusic(const platform::Services& services) {
   StopBackgroundMusic(services);
-  if (!services.midi) return;
   services.random->reseed();
   const int n = services.random->oneToN(7);
   const QString file = services.programFolder + QStringLiteral("/music/%1.mid").arg(n);
@@ -33,7 +31,6 @@ void PlayBackgroundMusic(const platform::Services& services) {
 }
 
 void StopBackgroundMusic(const platform::Services& services) {
-  if (!services.midi) return;
   services.midi->sendString(QStringLiteral("stop midi"));
   services.midi->sendString(QStringLiteral("close midi"));
 }

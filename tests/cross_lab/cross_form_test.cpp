@@ -114,7 +114,9 @@ TEST_F(CrossLab, TheFormStandsAsDesigned) {
     QWidget* widget = control(w, d.name);
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->geometry(), ui::twipsRect(d.x, d.y, d.width, d.height));
-    if (d.caption) EXPECT_EQ(caption(d.name), QString::fromUtf8(d.caption));
+    if (d.caption) {
+      EXPECT_EQ(caption(d.name), QString::fromUtf8(d.caption));
+    }
   }
   const std::pair<const char*, const char*> buttons[] = {{"Image3", "亲本配子分析"},
                                                          {"Image4", "子代情况分析"},

@@ -166,7 +166,8 @@ TEST_F(BoxFixture, ARightPressEmptiesTheClipboardAndOpensNoMenu) {
   QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
   fakes.clipboard.setImage(QImage(2, 2, QImage::Format_RGB32));
   QTest::mouseClick(box, Qt::RightButton, {}, box->rect().center());
-  QContextMenuEvent menu(QContextMenuEvent::Mouse, box->rect().center());
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, box->rect().center(),
+                         box->mapToGlobal(box->rect().center()));
   QApplication::sendEvent(box, &menu);
   QApplication::processEvents();
   EXPECT_EQ(fakes.clipboard.clears, 1);

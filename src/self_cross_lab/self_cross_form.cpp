@@ -1,0 +1,156 @@
+#include "self_cross_lab/self_cross_form.h"
+
+#include "genetics/checks.h"
+#include "genetics/gamete_list.h"
+#include "genetics/trait_labels.h"
+#include "self_cross_lab/offspring_list.h"
+
+namespace tess::self_cross_lab {
+namespace {
+
+const QString kBreak = QStringLiteral("\r\n");
+const QColor kDarkGreen(0, 64, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kLightCyan(128, 255, 255);
+
+ui::Label* addLabel(QWidget* w, const char* name, const QString& caption, int x, int y, int width,
+                    int height) {
+  auto* label = new ui::Label(w, caption);
+  ui::place(label, name, x, y, width, height);
+  label->setTransparent();
+  return label;
+}
+
+ui::JCButton* addButton(QWidget* w, const char* name, const QString& caption, int x, int width) {
+  auto* button = new ui::JCButton(w, caption);
+  ui::place(button, name, x, 7560, width, 495);
+  button->setFont(ui::designFont(QStringLiteral("Tahoma"), 8.4));
+  button->setBackColor(kLightCyan);
+  return button;
+}
+
+}  // namespace
+
+SelfCrossForm::SelfCrossForm(ui::FormHost& host, const platform::Services& services,
+                             shell::Navigator& navigator)
+    : Form(host, services, QStringLiteral("遗传"), QStringLiteral("Orlimo遗传——自交模拟实验"),
+           QSize(12000, 8940)),
+      navigator_(navigator) {}
+
+void SelfCrossForm::createControls(QWidget* w) {
+  c = std::make_unique<Controls>();
+  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/selfcross/background.png"),
+                                 12090, 8940);
+
+  const genetics::TraitLabels traits = genetics::addTraitLabels(w, genetics::TraitTooltips::Lab);
+  c->Label2 = traits.headers[0];
+  c->Label5 = traits.headers[1];
+  c->Label6 = traits.headers[2];
+  c->bx01 = traits.captions[0];
+  c->bx02 = traits.captions[1];
+  c->bx03 = traits.captions[2];
+
+  c->Label4 = addLabel(w, "Label4", QStringLiteral("亲本表现型"), 8880, 2280, 1455, 255);
+  c->qbbx = addLabel(w, "qbbx", QStringLiteral("暂无数据"), 7680, 2760, 3495, 495);
+  c->qbbx->setFont(ui::designFont(QStringLiteral("黑体"), 18));
+  c->qbbx->setTextColor(kBlue);
+  c->qbbx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  c->Label3 = addLabel(w, "Label3", QStringLiteral("请输入亲本的基因型："), 1200, 3600, 2175, 255);
+
+  c->Text1 = new ui::GenotypeBox(w, services.clipboard);
+  ui::place(c->Text1, "Text1", 3480, 3360, 2535, 585);
+  c->Text1->setGenotypeLook(26.4);
+  c->Text1->setText(QStringLiteral("AaSsDd"));
+
+  c->Label1 = new ui::MessageArea(w);
+  ui::place(c->Label1, "Label1", 960, 4440, 5895, 2775);
+  c->Label1->setTransparent();
+  c->Label1->setTextColor(kDarkGreen);
+
+  c->Image2 = new ui::Picture(w);
+  ui::place(c->Image2, "Image2", 7440, 3470, 3690, 4380);
+  c->Image2->setPicture(c->ImageList1.picture(kNeutralPicture.number));
+
+  c->Image4 = addButton(w, "Image4", QStringLiteral("亲本配子类型及比例"), 720, 2130);
+  c->Image5 = addButton(w, "Image5", QStringLiteral("子代基因型及表现型"), 3000, 2130);
+  c->Image6 = addButton(w, "Image6", QStringLiteral("返回主选"), 5280, 1650);
+  c->Label11 = ui::addCreditsLabel(w, "Label11", 5760, 8520, 6135, 375);
+
+  c->text1Change = {c->Text1,
+                    &c->pz,
+                    c->Image2,
+                    c->ImageList1.picture(kNeutralPicture.number),
+                    genetics::kPlantTypingStatus,
+                    {c->Label1},
+                    {},
+                    genetics::EntryMode::Strict,
+                    genetics::kRefusedLetterMessage,
+                    c->Label1,
+                    [this] { 亲本表型(); }};
+
+  // The design text above is set before the change handling is connected.
+  QObject::connect(c->Text1, &QLineEdit::textChanged, c->Text1, [this] { onText1Changed(); });
+  QObject::connect(c->Image4, &ui::JCButton::clicked, c->Image4, [this] { onImage4Click(); });
+  QObject::connect(c->Image5, &ui::JCButton::clicked, c->Image5, [this] { onImage5Click(); });
+  QObject::connect(c->Image6, &ui::JCButton::clicked, c->Image6, [this] { onImage6Click(); });
+}
+
+void SelfCrossForm::onLoad() {
+  c->Text1->setText(kDefaultGenotype);
+  onImage5Click();
+}
+
+void SelfCrossForm::onUnload() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/false); }
+
+void SelfCrossForm::onText1Changed() { genetics::HandleGenotypeChange(c->text1Change); }
+
+void SelfCrossForm::onImage4Click() { analyse(&SelfCrossForm::twopz); }
+
+void SelfCrossForm::onImage5Click() { analyse(&SelfCrossForm::twojy); }
+
+void SelfCrossForm::onImage6Click() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/false); }
+
+void SelfCrossForm::analyse(void (SelfCrossForm::*list)()) {
+  const QString refusal = genetics::ParentGenotypeCheck(c->pz, int(c->Text1->text().size()),
+                                                        genetics::ParentRole::Parent);
+  if (!refusal.isEmpty()) {
+    c->Label1->setCaption(kBreak + refusal);
+    return;
+  }
+  (this->*list)();
+  onCommand2Click();
+}
+
+bool SelfCrossForm::takeParentAlleles() {
+  if (!genetics::isListableLength(c->Text1->text().size())) {
+    c->Label1->setCaption(kBreak + genetics::kGenotypeLengthMessage);
+    return false;
+  }
+  onText1Changed();
+  parentAlleles = c->pz;
+  return true;
+}
+
+void SelfCrossForm::twopz() {
+  if (takeParentAlleles()) {
+    c->Label1->setCaption(genetics::gameteListText(kGameteHeader, parentAlleles));
+  }
+}
+
+void SelfCrossForm::twojy() {
+  if (takeParentAlleles()) c->Label1->setCaption(offspringListText(parentAlleles));
+}
+
+void SelfCrossForm::ShowOffspringPicture() {
+  const std::optional<PictureRef> chosen =
+      genotypePictureIndex(c->Text1->text().size(), parentAlleles);
+  if (!chosen) return;
+  const ui::PictureList* lists[] = {&c->ImageList1, &c->ImageList2, &c->ImageList3};
+  c->Image2->setPicture(lists[chosen->list - 1]->picture(chosen->number));
+}
+
+void SelfCrossForm::亲本表型() {
+  genetics::ShowPhenotype(c->pz, int(c->Text1->text().size()), c->qbbxWords, *c->qbbx);
+}
+
+}  // namespace tess::self_cross_lab

@@ -1,0 +1,88 @@
+#pragma once
+// The pea self-cross laboratory 遗传: one plant's genotype, its gametes, the
+// offspring of the plant crossed with itself and the picture of their
+// phenotype classes.
+
+#include <memory>
+
+#include "genetics/genotype.h"
+#include "genetics/genotype_change.h"
+#include "self_cross_lab/offspring_pictures.h"
+#include "shell/navigation.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/letter_box.h"
+#include "ui/picture_list.h"
+
+namespace tess::self_cross_lab {
+
+class SelfCrossForm final : public ui::Form {
+ public:
+  static inline const QString kGameteHeader =
+      QStringLiteral("   雄配子分析结果如下（雌配子相同）：");
+  static inline const QString kDefaultGenotype = QStringLiteral("DdUu");
+
+  SelfCrossForm(ui::FormHost& host, const platform::Services& services,
+                shell::Navigator& navigator);
+
+  // The letters of the last list, kept while the form is closed.
+  const genetics::AlleleLetters& parentAllelesCopy() const { return parentAlleles; }
+
+ protected:
+  void createControls(QWidget* window) override;
+  void destroyControls() override { c.reset(); }
+  void onLoad() override;
+  void onUnload() override;
+
+ private:
+  struct Controls {
+    ui::Picture* Image45 = nullptr;
+    ui::Label* Label2 = nullptr;
+    ui::Label* Label5 = nullptr;
+    ui::Label* Label6 = nullptr;
+    ui::Label* bx01 = nullptr;
+    ui::Label* bx02 = nullptr;
+    ui::Label* bx03 = nullptr;
+    ui::Label* Label4 = nullptr;
+    ui::Label* qbbx = nullptr;
+    ui::Label* Label3 = nullptr;
+    ui::GenotypeBox* Text1 = nullptr;
+    ui::MessageArea* Label1 = nullptr;
+    ui::Picture* Image2 = nullptr;
+    ui::JCButton* Image4 = nullptr;
+    ui::JCButton* Image5 = nullptr;
+    ui::JCButton* Image6 = nullptr;
+    ui::Label* Label11 = nullptr;
+
+    // Working store.
+    genetics::AlleleLetters pz;
+    genetics::PairWords qbbxWords;  // qbbx01 to qbbx03
+    ui::PictureList ImageList1{pictureFolder(1), kPictureListSizes[0]};
+    ui::PictureList ImageList2{pictureFolder(2), kPictureListSizes[1]};
+    ui::PictureList ImageList3{pictureFolder(3), kPictureListSizes[2]};
+    genetics::GenotypeChange text1Change;
+  };
+
+  void onText1Changed();
+  void onImage4Click();
+  void onImage5Click();
+  void onImage6Click();
+  // The hidden button 分析表现型; only this form's code clicks it.
+  void onCommand2Click() { ShowOffspringPicture(); }
+
+  // Both analysis buttons: the button check, then `list`, then the picture.
+  void analyse(void (SelfCrossForm::*list)());
+  void twopz();
+  void twojy();
+  // Runs the change handling again and copies its slots; false for a length
+  // that has no list, after writing the length message.
+  bool takeParentAlleles();
+  void ShowOffspringPicture();
+  void 亲本表型();
+
+  shell::Navigator& navigator_;
+  genetics::AlleleLetters parentAlleles;
+  std::unique_ptr<Controls> c;
+};
+
+}  // namespace tess::self_cross_lab

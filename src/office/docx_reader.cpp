@@ -2,7 +2,6 @@
 #include <QSet>
 #include <QImageReader>
 #include <QBuffer>
-#include <QRegularExpression>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -139,7 +138,7 @@ std::optional<Alignment> alignmentFrom(QStringView v) {
 
 class PartsReader {
  public:
-  PartsReader(const PackageReader& package, const ThemeFonts& theme) : package_(package), theme_(theme) {}
+  explicit PartsReader(const ThemeFonts& theme) : theme_(theme) {}
 
   // Reads the children of an open w:rPr.
   bool readRunProps(SafeXml& xml, RunProps& props, QString* charStyle) {
@@ -250,7 +249,6 @@ class PartsReader {
     return pStyle.isEmpty() || !styles_.contains(pStyle) ? defaultParagraphStyle_ : pStyle;
   }
 
-  const PackageReader& package_;
   const ThemeFonts& theme_;
   RunProps defaults_;
   QHash<QString, Style> styles_;
@@ -595,7 +593,7 @@ std::optional<Document> readDocx(QByteArray bytes, const PackageLimits& limits) 
       stylesPart = r.target;
     }
   }
-  PartsReader parts(*package, theme);
+  PartsReader parts(theme);
   if (!stylesPart.isEmpty() && package->has(stylesPart)) {
     const auto s = package->part(stylesPart);
     if (!s || !parts.readStyles(*s)) return std::nullopt;

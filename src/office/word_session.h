@@ -11,8 +11,8 @@
 //
 // Visible sessions: a document added to a visible session is shown once, when
 // it is complete. It is complete when control next returns to the event loop
-// after it was added (the writing handler has ended), or when the session is
-// released before that. It is then written as "文档<n>.docx" into the user's
+// after it was added (the writing handler has ended; a modal box opened while
+// writing would count too), or when the session is released before that. It is then written as "文档<n>.docx" into the user's
 // private document folder and handed to the DocumentViewer. It is never
 // saved anywhere else, printed or deleted; later changes are not shown.
 // Opened files are only read, never written.

@@ -16,9 +16,17 @@ namespace tess::office {
 
 enum class Alignment : std::uint8_t { Left = 0, Center = 1, Right = 2, Justify = 3 };
 
+enum class VerticalAlign : std::uint8_t { Baseline, Superscript, Subscript };
+
+// What a run of a question keeps of its look: font, size, emphasis and the
+// raised or lowered letters of genotypes such as X^B X^b.
 struct CharFormat {
   QString fontName = QStringLiteral("宋体");
   double size = 10.5;  // points
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  VerticalAlign vertical = VerticalAlign::Baseline;
   bool operator==(const CharFormat&) const = default;
 };
 

@@ -24,11 +24,17 @@ constexpr qint64 kMaxExtentEmu = 22LL * 914400;
 struct RunProps {
   std::optional<QString> ascii, hAnsi, eastAsia;
   std::optional<double> size;
+  std::optional<bool> bold, italic, underline;
+  std::optional<VerticalAlign> vertical;
   void overlay(const RunProps& o) {
     if (o.ascii) ascii = o.ascii;
     if (o.hAnsi) hAnsi = o.hAnsi;
     if (o.eastAsia) eastAsia = o.eastAsia;
     if (o.size) size = o.size;
+    if (o.bold) bold = o.bold;
+    if (o.italic) italic = o.italic;
+    if (o.underline) underline = o.underline;
+    if (o.vertical) vertical = o.vertical;
   }
 };
 
@@ -164,6 +170,17 @@ class PartsReader {
         set(props.eastAsia, "eastAsia", "eastAsiaTheme");
       } else if (x.name() == QLatin1String("sz")) {
         if (auto s = halfPointsToPoints(x.attributes().value(ns::w, QLatin1String("val")))) props.size = s;
+      } else if (x.name() == QLatin1String("b") || x.name() == QLatin1String("i")) {
+        const QStringView v = x.attributes().value(ns::w, QLatin1String("val"));
+        const bool on = !(v == u"0" || v == u"false" || v == u"off");
+        (x.name() == QLatin1String("b") ? props.bold : props.italic) = on;
+      } else if (x.name() == QLatin1String("u")) {
+        props.underline = wAttr(x, "val") != QLatin1String("none");
+      } else if (x.name() == QLatin1String("vertAlign")) {
+        const QString v = wAttr(x, "val");
+        props.vertical = v == QLatin1String("superscript") ? VerticalAlign::Superscript
+                         : v == QLatin1String("subscript") ? VerticalAlign::Subscript
+                                                           : VerticalAlign::Baseline;
       } else if (x.name() == QLatin1String("rStyle") && charStyle) {
         *charStyle = wAttr(x, "val");
       }
@@ -264,6 +281,10 @@ bool hasEastAsian(QStringView text) {
 CharFormat formatFor(const RunProps& p, QStringView text) {
   CharFormat f;
   if (p.size) f.size = *p.size;
+  f.bold = p.bold.value_or(false);
+  f.italic = p.italic.value_or(false);
+  f.underline = p.underline.value_or(false);
+  f.vertical = p.vertical.value_or(VerticalAlign::Baseline);
   const bool cjk = hasEastAsian(text);
   const std::optional<QString>* order[] = {cjk ? &p.eastAsia : &p.ascii, cjk ? &p.ascii : &p.hAnsi,
                                            cjk ? &p.hAnsi : &p.eastAsia};

@@ -33,10 +33,22 @@ void writeRunProperties(QXmlStreamWriter& x, const CharFormat& f) {
   for (const char* slot : {"ascii", "hAnsi", "eastAsia", "cs"})
     x.writeAttribute(ns::w, QString::fromLatin1(slot), f.fontName);
   x.writeAttribute(ns::w, QStringLiteral("hint"), QStringLiteral("eastAsia"));
+  if (f.bold) x.writeEmptyElement(ns::w, QStringLiteral("b"));
+  if (f.italic) x.writeEmptyElement(ns::w, QStringLiteral("i"));
   x.writeEmptyElement(ns::w, QStringLiteral("sz"));
   x.writeAttribute(ns::w, QStringLiteral("val"), halfPoints(f.size));
   x.writeEmptyElement(ns::w, QStringLiteral("szCs"));
   x.writeAttribute(ns::w, QStringLiteral("val"), halfPoints(f.size));
+  if (f.underline) {
+    x.writeEmptyElement(ns::w, QStringLiteral("u"));
+    x.writeAttribute(ns::w, QStringLiteral("val"), QStringLiteral("single"));
+  }
+  if (f.vertical != VerticalAlign::Baseline) {
+    x.writeEmptyElement(ns::w, QStringLiteral("vertAlign"));
+    x.writeAttribute(ns::w, QStringLiteral("val"), f.vertical == VerticalAlign::Superscript
+                                                       ? QStringLiteral("superscript")
+                                                       : QStringLiteral("subscript"));
+  }
   x.writeEndElement();
 }
 

@@ -29,6 +29,11 @@ QTextCharFormat charFormat(const CharFormat& f) {
   QTextCharFormat out;
   out.setFontFamilies({f.fontName});
   out.setFontPointSize(f.size);
+  out.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
+  out.setFontItalic(f.italic);
+  out.setFontUnderline(f.underline);
+  if (f.vertical == VerticalAlign::Superscript) out.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  if (f.vertical == VerticalAlign::Subscript) out.setVerticalAlignment(QTextCharFormat::AlignSubScript);
   return out;
 }
 

@@ -290,3 +290,48 @@ TEST(Render, TextIsDrawnWhereItsAlignmentPutsItAndLargerTextIsTaller) {
 
 }  // namespace
 }  // namespace tess::office
+
+namespace tess::office {
+namespace {
+
+TEST(Docx, EmphasisAndRaisedOrLoweredLettersSurviveRoundTrip) {
+  CharFormat bold;
+  bold.bold = true;
+  CharFormat italic;
+  italic.italic = true;
+  CharFormat underline;
+  underline.underline = true;
+  CharFormat raised;
+  raised.vertical = VerticalAlign::Superscript;
+  CharFormat lowered;
+  lowered.vertical = VerticalAlign::Subscript;
+  lowered.fontName = QStringLiteral("Times New Roman");
+  Document d;
+  for (const CharFormat& f : {bold, italic, underline, raised, lowered, CharFormat{}}) d.appendText(u"X", f);
+  d.appendParagraphEnd(Alignment::Left, CharFormat{});
+  const Document back = roundTrip(d);
+  ASSERT_EQ(back.size(), d.size());
+  for (qsizetype i = 0; i < d.size(); ++i) EXPECT_EQ(back.format(back.elements()[i]), d.format(d.elements()[i])) << i;
+}
+
+TEST(Docx, EmphasisIsReadFromStylesAndSwitchedOffByTheRun) {
+  const QByteArray styles = R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+<w:style w:type="paragraph" w:styleId="Strong"><w:rPr><w:b/><w:u w:val="double"/></w:rPr></w:style></w:styles>)";
+  const QByteArray body = R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>
+<w:p><w:pPr><w:pStyle w:val="Strong"/></w:pPr><w:r><w:t>粗</w:t></w:r><w:r><w:rPr><w:b w:val="0"/><w:u w:val="none"/><w:vertAlign w:val="superscript"/><w:i w:val="true"/></w:rPr><w:t>B</w:t></w:r></w:p></w:body></w:document>)";
+  const QByteArray rels =
+      R"(<Relationship Id="s" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)";
+  const auto d = readDocx(testing::packageWithBody(body, rels, {{QStringLiteral("word/styles.xml"), styles}}));
+  ASSERT_TRUE(d);
+  const CharFormat& strong = d->format(d->elements()[0]);
+  EXPECT_TRUE(strong.bold);
+  EXPECT_TRUE(strong.underline);
+  const CharFormat& letter = d->format(d->elements()[1]);
+  EXPECT_FALSE(letter.bold);
+  EXPECT_FALSE(letter.underline);
+  EXPECT_TRUE(letter.italic);
+  EXPECT_EQ(letter.vertical, VerticalAlign::Superscript);
+}
+
+}  // namespace
+}  // namespace tess::office

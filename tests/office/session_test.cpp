@@ -323,3 +323,34 @@ TEST_F(WordSessionTest, MoveRightCollapsesASelectionAndStopsAtTheLastParagraphEn
 
 }  // namespace
 }  // namespace tess::office
+
+namespace tess::office {
+namespace {
+
+TEST_F(WordSessionTest, AnInsertedQuestionKeepsItsRaisedLetters) {
+  CharFormat raised;
+  raised.vertical = VerticalAlign::Superscript;
+  Document piece;
+  piece.appendText(u"X", CharFormat{});
+  piece.appendText(u"B", raised);
+  Document withPiece = Document::blank();
+  withPiece.insertContent(0, piece);
+  withPiece.addBookmark(QStringLiteral("简答题第1题"), 0, 2);
+  const QString path = dir.filePath(QStringLiteral("raised.docx"));
+  ASSERT_TRUE(testing::writeFile(path, *writeDocx(withPiece)));
+  auto word = office.word.start();
+  word->setVisible(true);
+  word->Documents().Add();
+  ASSERT_TRUE(word->Selection().InsertFile(path, QStringLiteral("简答题第1题")));
+  word->Selection().Font().setSize(12);  // the insertion point only: the question keeps its look
+  word->Selection().TypeText(QStringLiteral("b"));
+  word.reset();
+  const Document d = shown();
+  EXPECT_EQ(d.text(0, d.size()), QStringLiteral("XBb\r"));
+  EXPECT_EQ(d.format(d.elements()[1]).vertical, VerticalAlign::Superscript);
+  EXPECT_EQ(d.format(d.elements()[1]).size, 10.5);
+  EXPECT_EQ(d.format(d.elements()[2]).size, 12);
+}
+
+}  // namespace
+}  // namespace tess::office

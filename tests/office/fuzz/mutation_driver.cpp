@@ -13,6 +13,7 @@ const char* const kTokens[] = {
     "<w:bookmarkStart w:id=\"1\" w:name=\"单选题第1题\"/>", "<w:bookmarkEnd w:id=\"1\"/>",
     "<w:bookmarkStart w:id=\"0\" w:name=\"\"/>", "<w:bookmarkEnd w:id=\"0\"/>", "<w:tab/>", "<w:br/>",
     "<w:rPr><w:sz w:val=\"1e308\"/><w:rFonts w:eastAsiaTheme=\"minorEastAsia\"/></w:rPr>",
+    "<w:rPr><w:b w:val=\"off\"/><w:u w:val=\"none\"/><w:vertAlign w:val=\"subscript\"/></w:rPr>",
     "<w:drawing><wp:inline><wp:extent cx=\"-1\" cy=\"99999999999999999\"/><a:blip r:embed=\"rIdImg1\"/></wp:inline></w:drawing>",
     "<mc:AlternateContent><mc:Fallback>", "</mc:Fallback></mc:AlternateContent>", "<w:del>", "</w:del>",
     "<w:txbxContent><w:p>", "</w:p></w:txbxContent>", "&amp;", "&#0;", "&#x1F;", "<![CDATA[", "]]>",

@@ -4,6 +4,8 @@
 #include <QIcon>
 
 #include "cross_lab/cross_form.h"
+#include "office/document_viewer.h"
+#include "office/word_session.h"
 #include "platform/desktop.h"
 #include "platform/instance_link.h"
 #include "platform/midi_sequencer.h"
@@ -36,6 +38,8 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   platform::SystemClipboard clipboard;
   platform::QtWavePlayer wave;
   platform::FluidSequencer midi;
+  office::DesktopDocumentViewer viewer;
+  office::EngineWordFactory word(clipboard, viewer, office::defaultDocumentFolder());
   platform::Services services;
   services.messages = &messages;
   services.wave = &wave;
@@ -43,6 +47,8 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   services.clock = &clock;
   services.random = &random;
   services.clipboard = &clipboard;
+  services.word = &word;
+  services.viewer = &viewer;
   services.programFolder = platform::programFolder();
 
   ui::FormHost host([](int code) { QCoreApplication::exit(code); });

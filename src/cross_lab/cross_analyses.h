@@ -10,6 +10,7 @@
 #include "cross_lab/offspring.h"
 #include "cross_lab/pair_cross.h"
 #include "cross_lab/report_texts.h"
+#include "genetics/checks.h"
 #include "genetics/genotype.h"
 
 namespace tess::cross_lab {
@@ -44,6 +45,9 @@ class CrossAnalyses {
   CrossAnalyses(CrossWorkingStore& store, CrossSurface& surface)
       : store_(store), surface_(surface) {}
 
+  // The full check of both parents; a failure's message goes into Label1.
+  // True when they pass.
+  bool CheckParents() { return !refused(genetics::CrossGenotypeCheck(father(), mother())); }
   // 亲本配子分析: both gamete lists into Label1, then the offspring analyses.
   void AnalyseParentGametes();
   // 子代情况分析: the offspring genotypes into Label1, then the phenotypes.

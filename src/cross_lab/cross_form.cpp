@@ -2,7 +2,10 @@
 
 #include <QTextDocument>
 
+#include "cross_lab/cross_report.h"
 #include "genetics/genotype_change.h"
+#include "office/office_probe.h"
+#include "office/word_session.h"
 #include "genetics/trait_labels.h"
 #include "platform/file_in_use.h"
 #include "platform/printers.h"
@@ -138,6 +141,7 @@ void CrossForm::createControls(QWidget* w) {
   c->Image6 = addButton(w, "Image6", QStringLiteral("返回主选"), 5520);
   QObject::connect(c->Image3, &ui::JCButton::clicked, c->Image3, [this] { onImage3Click(); });
   QObject::connect(c->Image4, &ui::JCButton::clicked, c->Image4, [this] { onImage4Click(); });
+  QObject::connect(c->Image5, &ui::JCButton::clicked, c->Image5, [this] { onImage5Click(); });
   QObject::connect(c->Image6, &ui::JCButton::clicked, c->Image6, [this] { onImage6Click(); });
 
   c->Label15 = ui::addCreditsLabel(w, "Label15", 5640, 8400, 6135, 375);
@@ -190,6 +194,29 @@ void CrossForm::onUnload() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/tr
 void CrossForm::onImage3Click() { analyses().AnalyseParentGametes(); }
 
 void CrossForm::onImage4Click() { analyses().AnalyseOffspringGenotypes(); }
+
+void CrossForm::ExportCrossReport() {
+  if (office::GetInstalledOfficeVersion(services) == office::kOfficeMissing) {
+    office::OfficeMissingBox(services);
+    return;
+  }
+  if (!analyses().CheckParents()) return;
+  onText1Changed();
+  onText2Changed();
+  analyses().AnalyseParentGametes();
+  const CrossReportSource source{c->Text1->text(), c->qbbx->caption(),   c->Text2->text(), c->mbbx->caption(),
+                                 c->Label1->caption(), c->Label10, c->Label7->caption()};
+  const QDate date = services.clock->now().date();
+  const QTime time = services.clock->now().time();
+  const CrossReport report = MakeCrossReport(source, date, time);
+  // A session that cannot start writes nothing; the form keeps its texts.
+  std::unique_ptr<office::WordSession> word = services.word->start();
+  if (!word) return;
+  word->setVisible(true);
+  word->Documents().Add();
+  TypeCrossReport(*word, report);
+  // Dropped without quitting: the document stays open for the student.
+}
 
 void CrossForm::onImage6Click() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/true); }
 

@@ -78,7 +78,10 @@ class CrossForm final : public ui::Form, private CrossSurface {
   void 母本表型();
   void onImage3Click();
   void onImage4Click();
+  void onImage5Click() { ExportCrossReport(); }
   void onImage6Click();
+  // Types the report of the cross into a new, visible Word document.
+  void ExportCrossReport();
 
   CrossAnalyses analyses() { return CrossAnalyses(c->store, *this); }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "../shell/shell_fixture.h"
 #include "cross_lab/cross_form.h"
+#include "cross_lab/cross_report.h"
 #include "cross_lab/report_texts.h"
+#include "office/docx.h"
+#include "office_fakes.h"
 #include "platform/printers.h"
 #include "ui/letter_box.h"
 #include "ui/twips.h"
@@ -22,6 +26,8 @@ const QString kMotherTyping = B + QStringLiteral("    正在输入母本基因�
 const QString kRefused = B + QStringLiteral("    抱歉！您输入的等位基因可能有误，请检查！");
 
 struct CrossLab : testing::ShellFixture {
+  QTemporaryDir documents;
+  testing::FakeOffice office{fakes, documents.filePath(QStringLiteral("docs"))};
   CrossForm cross{host, fakes.services, navigator};
 
   CrossLab() { navigator.setForm(shell::Destination::Cross, &cross); }
@@ -297,11 +303,63 @@ TEST_F(CrossLab, AFailedCheckLeavesTheRightAreaAndTheBoxes) {
   }
 }
 
-TEST_F(CrossLab, TheWordButtonDoesNothingYet) {
+// The text of the document the desktop was handed, paragraph ends as CR.
+QString shownText(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<unreadable>");
+  const auto d = office::readDocx(f.readAll());
+  return d ? d->text(0, d->size()) : QStringLiteral("<not a document>");
+}
+
+TEST_F(CrossLab, TheWordButtonTypesTheReportIntoANewVisibleDocument) {
   open();
   button("Image5");
+  QCoreApplication::processEvents();
+  ASSERT_EQ(office.viewer.opened.size(), 1);
+  const QString text = shownText(office.viewer.opened[0]);
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Tessaline杂交实验结果     \r     \r【一、杂交所用的亲本基因型及表现型情况】   \r"
+                                             "父本基因型为MmKkhh，表型为高茎腋生白花， 母本基因型为mmKkHh，表型为矮茎腋生红花。\r    \r\r"
+                                             "【二、杂交中亲本所产生的配子情况分析】   \r   雄配子分析结果如下：")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("【三、杂交所产生的子代基因型情况分析】   \r")));
+  EXPECT_TRUE(text.contains(QStringLiteral("【四、杂交所产生的子代表现型情况分析】   \r杂交后代表现型及其比例结果分析如下：")));
+  EXPECT_TRUE(text.endsWith(QStringLiteral(" 以上分析结果由《Tessaline》提供    时间：2026-05-04   09:08:07\r     \r\r")))
+      << text.toStdString();
   EXPECT_EQ(caption("Label1"), defaultGametes());
   EXPECT_EQ(caption("Label7"), defaultPhenotypes());
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  button("Image5");
+  QCoreApplication::processEvents();
+  ASSERT_EQ(office.viewer.opened.size(), 2);  // one more window with its own report
+  EXPECT_NE(office.viewer.opened[1], office.viewer.opened[0]);
+}
+
+TEST_F(CrossLab, WithoutWordTheButtonOnlyShowsTheReminder) {
+  office.viewer.present = false;
+  open();
+  typeInto("Text2", "mmKk");
+  const QString before = caption("Label1");
+  button("Image5");
+  QCoreApplication::processEvents();
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(fakes.messages.shown[0],
+            (testing::ShownMessage{QStringLiteral("抱歉，您还未正确安装OFFICE，请检查！"),
+                                   platform::MessageIcon::Critical, QStringLiteral("特别提醒")}));
+  EXPECT_EQ(caption("Label1"), before);
+  EXPECT_TRUE(office.viewer.opened.isEmpty());
+}
+
+TEST_F(CrossLab, AFailedCheckStopsTheReportBeforeWord) {
+  open();
+  typeInto("Text1", "Mm");
+  typeInto("Text2", "mmKk");
+  const QString right = caption("Label7");
+  button("Image5");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(caption("Label1"),
+            B + QStringLiteral("    您输入的父本基因型与母本基因型等位基因数不相等，请检查！"));
+  EXPECT_EQ(caption("Label7"), right);
+  EXPECT_TRUE(office.viewer.opened.isEmpty());
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 

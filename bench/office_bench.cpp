@@ -1,0 +1,185 @@
+// The document engine at the work the question bank gives it: opening the
+// 152-question bank and writing a 50-question paper from it.
+//   office_bench --bank=FILE [benchmark flags]
+// writes the bank to FILE first, so that other tools can do the same work.
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "office/document_viewer.h"
+#include "office/docx.h"
+#include "office/word_session.h"
+#include "platform/services.h"
+
+namespace {
+
+using namespace tess::office;
+
+QString g_bank;
+QString g_documents;
+
+struct Kind {
+  const char* name;
+  int size;
+  int onPaper;
+};
+const Kind kKinds[] = {{"单选题", 93, 30}, {"多选题", 20, 10}, {"简答题", 24, 5}, {"实验题", 15, 5}};
+
+QByteArray png(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(QColor(40, 160, 60));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+// 152 questions: a stem, four options or answer lines, every fifth with a picture.
+QByteArray makeBank() {
+  const CharFormat song{QStringLiteral("宋体"), 10.5};
+  Document d;
+  d.appendText(u"遗传学测试题库", CharFormat{QStringLiteral("黑体"), 16});
+  d.appendParagraphEnd(Alignment::Center, CharFormat{QStringLiteral("黑体"), 16});
+  auto picture = std::make_shared<Picture>();
+  picture->data = png(200, 120);
+  picture->contentType = QStringLiteral("image/png");
+  picture->widthEmu = 200 * 9525;
+  picture->heightEmu = 120 * 9525;
+  int n = 0;
+  for (const Kind& k : kKinds) {
+    for (int i = 1; i <= k.size; ++i) {
+      const qsizetype start = d.size();
+      d.appendText(QStringLiteral("豌豆的高茎(D)对矮茎(d)为显性，红花(R)对白花(r)为显性。基因型为DdRr的植株自交，"
+                                  "后代中表现型与亲本不同的个体所占的比例是（  ）第%1问")
+                       .arg(++n),
+                   song);
+      if (n % 5 == 0) {
+        d.appendParagraphEnd(Alignment::Justify, song);
+        d.appendPicture(picture, song);
+      }
+      for (const char* option : {"A．1/16", "B．3/16", "C．7/16", "D．9/16"}) {
+        d.appendParagraphEnd(Alignment::Justify, song);
+        d.appendText(QString::fromUtf8(option), song);
+      }
+      d.addBookmark(QStringLiteral("%1第%2题").arg(QString::fromUtf8(k.name)).arg(i), start, d.size());
+      d.appendParagraphEnd(Alignment::Left, song);
+    }
+  }
+  return *writeDocx(d);
+}
+
+class NullClipboard final : public tess::platform::Clipboard {
+ public:
+  void clear() override {}
+  void setImage(const QImage&) override {}
+  QImage image() const override { return {}; }
+};
+
+class NullViewer final : public DocumentViewer {
+ public:
+  bool available() const override { return true; }
+  bool open(const QString& path) override { return QFile::exists(path); }
+};
+
+void OpenBank(benchmark::State& state) {
+  NullClipboard clipboard;
+  NullViewer viewer;
+  EngineWordFactory factory(clipboard, viewer, QString());
+  for (auto _ : state) {
+    auto word = factory.start();
+    word->setVisible(false);
+    word::Document bank = word->Documents().Open(g_bank, false);
+    int found = 0;
+    for (const Kind& k : kKinds)
+      for (int i = 1; i <= k.size; ++i)
+        found += bank.Bookmarks().Item(QStringLiteral("%1第%2题").arg(QString::fromUtf8(k.name)).arg(i)).valid();
+    if (found != 152) state.SkipWithError("bookmarks missing");
+    bank.Close(false);
+    word->Quit();
+  }
+}
+BENCHMARK(OpenBank)->Unit(benchmark::kMillisecond);
+
+// The paper writer's calls, then the document written out as the desktop gets it.
+void WritePaper(benchmark::State& state) {
+  NullClipboard clipboard;
+  NullViewer viewer;
+  for (auto _ : state) {
+    EngineWordFactory factory(clipboard, viewer, g_documents);  // nothing of the bank read before
+    auto word = factory.start();
+    word->setVisible(true);
+    word->Documents().Add();
+    word::Selection sel = word->Selection();
+    sel.ParagraphFormat().setAlignment(Alignment::Center);
+    sel.Font().setSize(20);
+    sel.Font().setName(QStringLiteral("黑体"));
+    sel.TypeText(QStringLiteral("Kelm高中生物遗传规律测试题"));
+    sel.TypeParagraph();
+    sel.TypeParagraph();
+    sel.Font().setSize(10.5f);
+    sel.Font().setName(QStringLiteral("宋体"));
+    sel.TypeText(QStringLiteral("本卷共四个大题50个小题   满分：100分  时量：60分钟   命题：Tessaline"));
+    sel.TypeParagraph();
+    sel.TypeParagraph();
+    sel.ParagraphFormat().setAlignment(Alignment::Left);
+    int q = 0;
+    const char* numerals[] = {"一、", "二、", "三、", "四、"};
+    for (int s = 0; s < 4; ++s) {
+      const Kind& k = kKinds[s];
+      sel.Font().setSize(12);
+      sel.Font().setName(QStringLiteral("黑体"));
+      sel.TypeText(QString::fromUtf8(numerals[s]) + QString::fromUtf8(k.name) +
+                   QStringLiteral("  本题共%1个小题").arg(k.onPaper));
+      sel.TypeParagraph();
+      sel.Font().setSize(10.5f);
+      sel.Font().setName(QStringLiteral("宋体"));
+      sel.ParagraphFormat().setAlignment(Alignment::Left);
+      sel.TypeParagraph();
+      for (int i = 1; i <= k.onPaper; ++i) {
+        const QString key = QStringLiteral("%1第%2题").arg(QString::fromUtf8(k.name)).arg((i * 7) % k.size + 1);
+        sel.TypeText(QStringLiteral("%1、").arg(++q));
+        if (!sel.InsertFile(g_bank, key)) state.SkipWithError("question missing");
+        word->ActiveDocument().Bookmarks().Item(key).Delete();
+        sel.MoveRight(word::Unit::Character, 1);
+        factory.GlobalActiveDocument().UndoClear();
+        sel.TypeParagraph();
+        sel.TypeParagraph();
+      }
+    }
+    sel.ParagraphFormat().setAlignment(Alignment::Center);
+    sel.TypeText(QStringLiteral("【特别说明】  本试卷由《Tessaline》自动生成   2026 - 05 - 04"));
+    sel.TypeParagraph();
+    sel.HomeKey(word::Unit::Story);
+    word.reset();  // complete: written into the document folder and handed to the viewer
+  }
+}
+BENCHMARK(WritePaper)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  QTemporaryDir dir;
+  g_bank = dir.filePath(QStringLiteral("musir.dll"));
+  g_documents = dir.filePath(QStringLiteral("documents"));
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    const QString a = QString::fromLocal8Bit(argv[i]);
+    if (a.startsWith(QLatin1String("--bank="))) g_bank = a.mid(7);
+    else rest.push_back(argv[i]);
+  }
+  QFile f(g_bank);
+  if (!f.open(QIODevice::WriteOnly) || f.write(makeBank()) < 0) return 1;
+  f.close();
+  int n = static_cast<int>(rest.size());
+  benchmark::Initialize(&n, rest.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

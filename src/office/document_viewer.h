@@ -1,0 +1,37 @@
+#pragma once
+// Where the documents of visible sessions go: a private folder of the user
+// and the desktop's word processor.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace tess::office {
+
+class DocumentViewer {
+ public:
+  virtual ~DocumentViewer() = default;
+  // Whether some program on this desktop opens .docx files. Answers fast and
+  // starts nothing that keeps running.
+  virtual bool available() const = 0;
+  // Hands the file to that program and returns at once.
+  virtual bool open(const QString& path) = 0;
+};
+
+// The desktop's default application for .docx (asked through xdg-mime), else
+// a LibreOffice found on the PATH.
+class DesktopDocumentViewer final : public DocumentViewer {
+ public:
+  bool available() const override;
+  bool open(const QString& path) override;
+};
+
+// "<temp>/tessaline-<uid>": the per-user folder for the documents shown.
+QString defaultDocumentFolder();
+
+// Writes `bytes` as a new file "文档<n>.docx" in `folder`, which is created
+// with mode 0700 if missing and refused unless it is a directory of this user
+// that nobody else may enter. Never replaces a file. Returns the new path.
+std::optional<QString> writeNewDocument(const QString& folder, const QByteArray& bytes);
+
+}  // namespace tess::office

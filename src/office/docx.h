@@ -1,0 +1,22 @@
+#pragma once
+// Reading and writing documents as .docx (Office Open XML word-processing
+// packages).
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "office/document.h"
+#include "office/package.h"
+
+namespace tess::office {
+
+std::optional<QByteArray> writeDocx(const Document& document);
+
+// Reads the paragraphs, alignment, runs with font name and size, inline
+// pictures and bookmarks of a package; other markup is passed over and the
+// text inside it kept. Fails on anything that is not a readable package:
+// bad zip, missing or malformed parts, a DTD, or sizes over the limits.
+std::optional<Document> readDocx(QByteArray bytes, const PackageLimits& limits = {});
+
+}  // namespace tess::office

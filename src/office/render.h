@@ -1,0 +1,18 @@
+#pragma once
+// Pictures of document content, as a word processor shows it on its page.
+
+#include <QImage>
+
+#include "office/document.h"
+
+namespace tess::office {
+
+// The text column of the page the documents are written for, at 96 dpi,
+// margins included.
+inline constexpr int kRenderWidthPixels = 554;
+
+// Lays the content out on a white ground as wide as the page's text column
+// and as high as it needs.
+QImage renderContent(const Document& content);
+
+}  // namespace tess::office

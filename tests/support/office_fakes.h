@@ -1,0 +1,35 @@
+#pragma once
+// The in-process word processor wired into FakeServices, with a viewer that
+// records what it was asked to show.
+
+#include <QStringList>
+
+#include "fakes.h"
+#include "office/document_viewer.h"
+#include "office/word_session.h"
+
+namespace tess::testing {
+
+class RecordingViewer final : public office::DocumentViewer {
+ public:
+  bool available() const override { return present; }
+  bool open(const QString& path) override {
+    opened << path;
+    return true;
+  }
+  bool present = true;
+  QStringList opened;
+};
+
+// Link tess_office to use it.
+struct FakeOffice {
+  FakeOffice(FakeServices& fakes, const QString& documentFolder)
+      : word(fakes.clipboard, viewer, documentFolder) {
+    fakes.services.word = &word;
+    fakes.services.viewer = &viewer;
+  }
+  RecordingViewer viewer;
+  office::EngineWordFactory word;
+};
+
+}  // namespace tess::testing

@@ -14,14 +14,6 @@
 namespace tess::cross_lab {
 namespace {
 
-ui::Label* addLabel(QWidget* form, const char* name, const QString& caption, int x, int y,
-                    int width, int height) {
-  auto* label = new ui::Label(form, caption);
-  ui::place(label, name, x, y, width, height);
-  label->setTransparent();
-  return label;
-}
-
 ui::JCButton* addButton(QWidget* form, const char* name, const QString& caption, int x) {
   auto* button = new ui::JCButton(form, caption);
   ui::place(button, name, x, 7440, 1380, 495);
@@ -95,10 +87,10 @@ void CrossForm::createControls(QWidget* w) {
   c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/cross/background.png"),
                                  12090, 8820);
 
-  c->Label11 = addLabel(w, "Label11", shell::BackgroundMusicToggle::kPlayCaption, 8685, 1560,
+  c->Label11 = ui::addLabel(w, "Label11", shell::BackgroundMusicToggle::kPlayCaption, 8685, 1560,
                         1185, 240);
   c->Label11->setTextColor(QColor(0, 0, 0));
-  c->Label12 = addLabel(w, "Label12", shell::BackgroundMusicToggle::kChangeCaption, 10215, 1545,
+  c->Label12 = ui::addLabel(w, "Label12", shell::BackgroundMusicToggle::kChangeCaption, 10215, 1545,
                         1170, 210);
   c->Label12->setTextColor(QColor(255, 255, 255));
   c->Label12->hide();
@@ -112,20 +104,20 @@ void CrossForm::createControls(QWidget* w) {
   c->bx02 = traits.captions[1];
   c->bx03 = traits.captions[2];
 
-  c->Label4 = addLabel(w, "Label4", QStringLiteral("父本表现型"), 7800, 2280, 1455, 255);
-  c->Label8 = addLabel(w, "Label8", QStringLiteral("母本表现型"), 10080, 2280, 1455, 255);
+  c->Label4 = ui::addLabel(w, "Label4", QStringLiteral("父本表现型"), 7800, 2280, 1455, 255);
+  c->Label8 = ui::addLabel(w, "Label8", QStringLiteral("母本表现型"), 10080, 2280, 1455, 255);
   const QFont phenotypeFont = ui::designFont(QStringLiteral("黑体"), 15);
-  c->qbbx = addLabel(w, "qbbx", QStringLiteral("暂无相关数据"), 7200, 2640, 2055, 495);
+  c->qbbx = ui::addLabel(w, "qbbx", QStringLiteral("暂无相关数据"), 7200, 2640, 2055, 495);
   c->qbbx->setFont(phenotypeFont);
   c->qbbx->setTextColor(QColor(0, 128, 0));
   c->qbbx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  c->mbbx = addLabel(w, "mbbx", QStringLiteral("暂无相关数据"), 9480, 2640, 2055, 375);
+  c->mbbx = ui::addLabel(w, "mbbx", QStringLiteral("暂无相关数据"), 9480, 2640, 2055, 375);
   c->mbbx->setFont(phenotypeFont);
   c->mbbx->setTextColor(QColor(255, 255, 255));
   c->mbbx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  c->Label3 = addLabel(w, "Label3", QStringLiteral("父本基因型"), 840, 3720, 1095, 255);
-  c->Label9 = addLabel(w, "Label9", QStringLiteral("母本基因型"), 3960, 3720, 1095, 255);
+  c->Label3 = ui::addLabel(w, "Label3", QStringLiteral("父本基因型"), 840, 3720, 1095, 255);
+  c->Label9 = ui::addLabel(w, "Label9", QStringLiteral("母本基因型"), 3960, 3720, 1095, 255);
   c->Text1 = addGenotypeBox(w, "Text1", 1800, services.clipboard);
   c->Text2 = addGenotypeBox(w, "Text2", 4920, services.clipboard);
   QObject::connect(c->Text1, &QLineEdit::textChanged, c->Text1, [this] { onText1Changed(); });

@@ -13,14 +13,6 @@ const QColor kDarkGreen(0, 64, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kLightCyan(128, 255, 255);
 
-ui::Label* addLabel(QWidget* w, const char* name, const QString& caption, int x, int y, int width,
-                    int height) {
-  auto* label = new ui::Label(w, caption);
-  ui::place(label, name, x, y, width, height);
-  label->setTransparent();
-  return label;
-}
-
 ui::JCButton* addButton(QWidget* w, const char* name, const QString& caption, int x, int width) {
   auto* button = new ui::JCButton(w, caption);
   ui::place(button, name, x, 7560, width, 495);
@@ -50,12 +42,12 @@ void SelfCrossForm::createControls(QWidget* w) {
   c->bx02 = traits.captions[1];
   c->bx03 = traits.captions[2];
 
-  c->Label4 = addLabel(w, "Label4", QStringLiteral("亲本表现型"), 8880, 2280, 1455, 255);
-  c->qbbx = addLabel(w, "qbbx", QStringLiteral("暂无数据"), 7680, 2760, 3495, 495);
+  c->Label4 = ui::addLabel(w, "Label4", QStringLiteral("亲本表现型"), 8880, 2280, 1455, 255);
+  c->qbbx = ui::addLabel(w, "qbbx", QStringLiteral("暂无数据"), 7680, 2760, 3495, 495);
   c->qbbx->setFont(ui::designFont(QStringLiteral("黑体"), 18));
   c->qbbx->setTextColor(kBlue);
   c->qbbx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  c->Label3 = addLabel(w, "Label3", QStringLiteral("请输入亲本的基因型："), 1200, 3600, 2175, 255);
+  c->Label3 = ui::addLabel(w, "Label3", QStringLiteral("请输入亲本的基因型："), 1200, 3600, 2175, 255);
 
   c->Text1 = new ui::GenotypeBox(w, services.clipboard);
   ui::place(c->Text1, "Text1", 3480, 3360, 2535, 585);

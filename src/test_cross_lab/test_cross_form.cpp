@@ -17,17 +17,9 @@ const QColor kGreen(0, 128, 0);
 const QColor kDarkGreen(0, 64, 0);
 const QColor kLightCyan(192, 255, 255);
 
-ui::Label* addLabel(QWidget* w, const char* name, const QString& caption, int x, int y, int width,
-                    int height) {
-  auto* label = new ui::Label(w, caption);
-  ui::place(label, name, x, y, width, height);
-  label->setTransparent();
-  return label;
-}
-
 // The phenotype words of mother and tester: 黑体 15 pt, centred.
 ui::Label* addWordsLabel(QWidget* w, const char* name, int x, const QColor& colour) {
-  ui::Label* label = addLabel(w, name, QStringLiteral("暂无数据数据"), x, 2640, 2175, 495);
+  ui::Label* label = ui::addLabel(w, name, QStringLiteral("暂无数据数据"), x, 2640, 2175, 495);
   label->setFont(ui::designFont(QStringLiteral("黑体"), 15));
   label->setTextColor(colour);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -72,16 +64,16 @@ void TestCrossForm::createControls(QWidget* w) {
   c->bx02 = traits.captions[1];
   c->bx03 = traits.captions[2];
 
-  c->Label4 = addLabel(w, "Label4", QStringLiteral("母本表现型"), 7800, 2280, 1455, 255);
+  c->Label4 = ui::addLabel(w, "Label4", QStringLiteral("母本表现型"), 7800, 2280, 1455, 255);
   c->qbbx = addWordsLabel(w, "qbbx", 7320, kBlue);
-  c->Label8 = addLabel(w, "Label8", QStringLiteral("父本表现型"), 10080, 2280, 1455, 255);
+  c->Label8 = ui::addLabel(w, "Label8", QStringLiteral("父本表现型"), 10080, 2280, 1455, 255);
   c->Label9 = addWordsLabel(w, "Label9", 9480, kGreen);
 
-  c->Label3 = addLabel(w, "Label3", QStringLiteral("母本基因型："), 840, 3600, 2175, 255);
+  c->Label3 = ui::addLabel(w, "Label3", QStringLiteral("母本基因型："), 840, 3600, 2175, 255);
   c->Text1 = addBox(w, "Text1", services, QStringLiteral("AaSsDd"), 1920, 3360, 2175, 585);
   c->Text1->setGenotypeLook(26.4);
 
-  c->Label7 = addLabel(w, "Label7", QStringLiteral("父本基因型："), 4320, 3600, 2175, 255);
+  c->Label7 = ui::addLabel(w, "Label7", QStringLiteral("父本基因型："), 4320, 3600, 2175, 255);
   // Locked: only the change handling of Text1 writes the tester.
   c->Text2 = addBox(w, "Text2", services, QStringLiteral("Text2"), 5520, 3600, 1215, 270);
   c->Text2->setReadOnly(true);

@@ -173,11 +173,17 @@ void JCButton::leaveEvent(QEvent* event) {
   QAbstractButton::leaveEvent(event);
 }
 
-Label* addCreditsLabel(QWidget* form, const char* name, int x, int y, int width, int height) {
-  auto* label = new Label(form, kCredits);
+Label* addLabel(QWidget* form, const char* name, const QString& caption, int x, int y, int width,
+                int height) {
+  auto* label = new Label(form, caption);
   place(label, name, x, y, width, height);
-  label->setWordWrap(false);
   label->setTransparent();
+  return label;
+}
+
+Label* addCreditsLabel(QWidget* form, const char* name, int x, int y, int width, int height) {
+  auto* label = addLabel(form, name, kCredits, x, y, width, height);
+  label->setWordWrap(false);
   label->setTextColor(Qt::white);
   return label;
 }

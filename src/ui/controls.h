@@ -93,6 +93,10 @@ class JCButton : public QAbstractButton {
   bool hover_ = false;
 };
 
+// A label with a transparent background, placed at a rectangle in twips.
+Label* addLabel(QWidget* form, const char* name, const QString& caption, int x, int y, int width,
+                int height);
+
 // The credits line at the bottom of a form.
 Label* addCreditsLabel(QWidget* form, const char* name, int x, int y, int width, int height);
 

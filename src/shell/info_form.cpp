@@ -32,10 +32,8 @@ void InfoForm::createControls(QWidget* w) {
   const QFont text = ui::designFont(QStringLiteral("微软雅黑"), 10.8);
   const auto addText = [&](const char* name, const QString& caption, int x, int y, int width,
                            int height) {
-    auto* label = new ui::Label(w, caption);
-    ui::place(label, name, x, y, width, height);
+    auto* label = ui::addLabel(w, name, caption, x, y, width, height);
     label->setFont(text);
-    label->setTransparent();
     return label;
   };
   c->Label6 = addText("Label6", kBiographyFirst, 840, 5280, 3132, 2652);

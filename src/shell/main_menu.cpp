@@ -50,11 +50,10 @@ void MainMenu::createControls(QWidget* w) {
   c->Image7 = smallButton(w, "Image7", QStringLiteral("退出程序"), 9720,
                           QStringLiteral(":/art/menu/cross.png"));
 
-  c->Label1 = new ui::Label(
-      w, QStringLiteral("说明：本软件用于Orlimo遗传定律自主学习用，点击相应按钮进入对应模块进行学习。"));
-  ui::place(c->Label1, "Label1", 2730, 7200, 6900, 345);
+  c->Label1 = ui::addLabel(
+      w, "Label1", QStringLiteral("说明：本软件用于Orlimo遗传定律自主学习用，点击相应按钮进入对应模块进行学习。"),
+      2730, 7200, 6900, 345);
   c->Label1->setWordWrap(false);
-  c->Label1->setTransparent();
   c->Label1->setTextColor(QColor(0, 128, 0));
 
   c->Label2 = ui::addCreditsLabel(w, "Label2", 720, 8280, 6132, 372);

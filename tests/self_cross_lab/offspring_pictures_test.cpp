@@ -208,6 +208,7 @@ TEST_P(DrawnPicture, MatchesItsRow) {
   const QImage image(resource);
   ASSERT_FALSE(image.isNull()) << resource.toStdString();
   EXPECT_EQ(image.size(), QSize(248, 306));
+  EXPECT_FALSE(image.hasAlphaChannel()) << "24-bit colour";
   EXPECT_EQ(image.text(QStringLiteral("Captions")).split(QLatin1Char('\n')), picture.captions());
 
   // Each class's plant: its stem by pair 1, its flowers' place by pair 2 (no

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "genetics/genotype.h"
 
@@ -148,7 +149,16 @@ TEST(PictureTable, EveryPictureOnceInItsList) {
     }
   }
   EXPECT_EQ(offspringPicture(kNeutralPicture).kind(), PictureKind::Neutral);
-  EXPECT_EQ(std::size(kRows), 39u);
+  // Every other picture has its row above, and only one.
+  for (const OffspringPicture& picture : pictures) {
+    if (picture.ref == kNeutralPicture) continue;
+    EXPECT_EQ(std::count_if(std::begin(kRows), std::end(kRows),
+                            [&](const PictureRow& row) {
+                              return PictureRef{row.list, row.number} == picture.ref;
+                            }),
+              1)
+        << picture.ref.list << "/" << picture.ref.number;
+  }
 }
 
 TEST(PictureCaptions, InTheLayoutOfEachKind) {

@@ -131,6 +131,8 @@ QImage offspringPicture(const OffspringPicture& picture) {
       break;
   }
   p.end();
+  // Opaque 24-bit colour, as a photograph of a drawing would be.
+  image = image.convertToFormat(QImage::Format_RGB32);
   image.setText(QStringLiteral("Captions"), drawn.captions.join(QLatin1Char('\n')));
   image.setText(QStringLiteral("Plants"), drawn.plants.join(QLatin1Char('\n')));
   return image;

@@ -103,10 +103,10 @@ void SelfCrossForm::onImage5Click() { analyse(&SelfCrossForm::twojy); }
 void SelfCrossForm::onImage6Click() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/false); }
 
 void SelfCrossForm::analyse(void (SelfCrossForm::*list)()) {
-  const QString refusal = genetics::ParentGenotypeCheck(c->pz, int(c->Text1->text().size()),
-                                                        genetics::ParentRole::Parent);
-  if (!refusal.isEmpty()) {
-    c->Label1->setCaption(kBreak + refusal);
+  if (genetics::ReportCheckFailure(
+          genetics::ParentGenotypeCheck(c->pz, int(c->Text1->text().size()),
+                                        genetics::ParentRole::Parent),
+          *c->Label1)) {
     return;
   }
   (this->*list)();

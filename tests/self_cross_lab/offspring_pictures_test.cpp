@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "genetics/genotype.h"
 
@@ -148,7 +149,16 @@ TEST(PictureTable, EveryPictureOnceInItsList) {
     }
   }
   EXPECT_EQ(offspringPicture(kNeutralPicture).kind(), PictureKind::Neutral);
-  EXPECT_EQ(std::size(kRows), 39u);
+  // Every other picture has its row above, and only one.
+  for (const OffspringPicture& picture : pictures) {
+    if (picture.ref == kNeutralPicture) continue;
+    EXPECT_EQ(std::count_if(std::begin(kRows), std::end(kRows),
+                            [&](const PictureRow& row) {
+                              return PictureRef{row.list, row.number} == picture.ref;
+                            }),
+              1)
+        << picture.ref.list << "/" << picture.ref.number;
+  }
 }
 
 TEST(PictureCaptions, InTheLayoutOfEachKind) {
@@ -208,6 +218,7 @@ TEST_P(DrawnPicture, MatchesItsRow) {
   const QImage image(resource);
   ASSERT_FALSE(image.isNull()) << resource.toStdString();
   EXPECT_EQ(image.size(), QSize(248, 306));
+  EXPECT_FALSE(image.hasAlphaChannel()) << "24-bit colour";
   EXPECT_EQ(image.text(QStringLiteral("Captions")).split(QLatin1Char('\n')), picture.captions());
 
   // Each class's plant: its stem by pair 1, its flowers' place by pair 2 (no

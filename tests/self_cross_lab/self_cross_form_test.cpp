@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include "../shell/shell_fixture.h"
@@ -152,6 +153,61 @@ TEST_F(SelfCrossLab, ControlsStandWhereTheDesignPutsThem) {
   // The working store is data, not hidden widgets.
   EXPECT_EQ(control(w(), "pz"), nullptr);
   EXPECT_EQ(control(w(), "Command2"), nullptr);
+}
+
+struct Look {
+  const char* name;
+  const char* family;  // nullptr: the default font
+  qreal points;
+  QColor text;         // invalid: not set by the design
+  bool transparent;
+};
+
+TEST_F(SelfCrossLab, ControlsHaveTheFontsAndColoursOfTheDesign) {
+  open();
+  const QColor green(0, 128, 0);
+  const QColor blue(0, 0, 255);
+  const Look table[] = {
+      {"Label2", nullptr, 0, {}, true},
+      {"Label5", nullptr, 0, {}, true},
+      {"Label6", nullptr, 0, {}, true},
+      {"bx01", "黑体", 12, green, true},
+      {"bx02", "黑体", 12, green, true},
+      {"bx03", "黑体", 12, green, true},
+      {"Label4", nullptr, 0, {}, true},
+      {"qbbx", "黑体", 18, blue, true},
+      {"Label3", nullptr, 0, {}, true},
+      {"Text1", "黑体", 26.4, {}, false},
+      {"Label1", nullptr, 0, QColor(0, 64, 0), true},
+      {"Label11", nullptr, 0, Qt::white, true},
+      {"Image4", "Tahoma", 8.4, {}, false},
+      {"Image5", "Tahoma", 8.4, {}, false},
+      {"Image6", "Tahoma", 8.4, {}, false},
+  };
+  for (const Look& look : table) {
+    SCOPED_TRACE(look.name);
+    QWidget* widget = control(w(), look.name);
+    ASSERT_NE(widget, nullptr);
+    if (look.family) {
+      EXPECT_EQ(widget->font().family(), QString::fromUtf8(look.family));
+      EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), look.points);
+    } else {
+      EXPECT_EQ(widget->font(), QApplication::font());
+    }
+    if (look.text.isValid()) {
+      EXPECT_EQ(widget->palette().color(QPalette::WindowText), look.text);
+    }
+    if (look.transparent) {
+      EXPECT_TRUE(widget->testAttribute(Qt::WA_TranslucentBackground));
+      EXPECT_FALSE(widget->autoFillBackground());
+    }
+  }
+  EXPECT_EQ(control<ui::Label>(w(), "qbbx")->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+  for (const char* name : {"Image4", "Image5", "Image6"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(control<ui::JCButton>(w(), name)->backColor(), QColor(128, 255, 255));
+    EXPECT_EQ(control<ui::JCButton>(w(), name)->foreColor(), QColor(Qt::black));
+  }
 }
 
 // --- Typing --------------------------------------------------------------
@@ -370,6 +426,22 @@ TEST_F(SelfCrossLab, TheListsOfEachWorkedExample) {
     ASSERT_EQ(offspringLines.size(), n == 27 ? 7 : n == 9 ? 10 : 12);
     EXPECT_EQ(offspringLines[listLine], (n == 27 ? QString() : QStringLiteral("    ")) + offspring);
     EXPECT_EQ(offspringLines.back(), offspringRatioText(n));
+  }
+}
+
+// Every frame of both lists, the longest among them, is read whole: the
+// message area holds it without cutting lines off at the bottom.
+TEST_F(SelfCrossLab, EveryListFitsTheMessageArea) {
+  open();
+  auto* area = control<ui::Label>(w(), "Label1");
+  for (const char* genotype : {"DD", "Dd", "DdUu", "DdTtRr"}) {
+    for (const char* button : {"Image4", "Image5"}) {
+      SCOPED_TRACE(std::string(genotype) + " " + button);
+      enter(QString::fromLatin1(genotype));
+      click(button);
+      ASSERT_NE(label1(), kTyping);
+      EXPECT_LE(area->heightForWidth(area->width()), area->height());
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 #include "genetics/checks.h"
@@ -343,6 +345,17 @@ std::vector<AnalysisCase> everyPattern() {
 
 INSTANTIATE_TEST_SUITE_P(EveryPattern, Analysis, ::testing::ValuesIn(everyPattern()),
                          [](const auto& info) { return info.param.mother; });
+
+TEST_F(TestCrossLab, APastedPurePairWithoutLowerCaseShowsTheRecessiveClass) {
+  open();
+  QGuiApplication::clipboard()->setText(QStringLiteral("11"));
+  clearBox();
+  QTest::keyClick(box("Text1"), Qt::Key_Insert, Qt::ShiftModifier);
+  ASSERT_EQ(box("Text1")->text(), QStringLiteral("11"));
+  click("Image5");
+  EXPECT_EQ(caption("Label1"), testCrossOffspringText(genetics::SplitGenotype(QStringLiteral("11"))));
+  EXPECT_EQ(picture(), stored({1, 3}));
+}
 
 TEST_F(TestCrossLab, ARightClickOnEitherBoxEmptiesTheClipboardAndNothingElse) {
   open();

@@ -107,6 +107,10 @@ TEST_F(TestCrossLab, OpensFromTheMenuWithItsDesign) {
     EXPECT_EQ(label->caption(), QString::fromUtf8(d.caption));
     EXPECT_EQ(label->geometry(), d.place);
   }
+  // The words of mother and tester replace their design text at load.
+  EXPECT_EQ(control<QWidget>(window(), "qbbx")->geometry(), ui::twipsRect(7320, 2640, 2175, 495));
+  EXPECT_EQ(control<QWidget>(window(), "Label9")->geometry(),
+            ui::twipsRect(9480, 2640, 2175, 495));
   EXPECT_EQ(control<QWidget>(window(), "bx01")->toolTip(), QStringLiteral("植株的高与矮"));
   EXPECT_EQ(control<QWidget>(window(), "bx02")->toolTip(),
             QStringLiteral("花着生的位置是叶腋或茎顶"));

@@ -12,6 +12,15 @@ constexpr PairState dom = PairState::HomozygousDominant;
 constexpr PairState rec = PairState::HomozygousRecessive;
 constexpr PairState het = PairState::Heterozygous;
 
+// The state of a pair as this picture's own tests decide it: two letters
+// that differ exactly are mixed; an equal pair is dominant when lower-casing
+// changes its letter and recessive otherwise, whatever the character.
+PairState pictureState(const genetics::AllelePair& pair) {
+  if (pair.first != pair.second) return PairState::Heterozygous;
+  return pair.first.toLower() != pair.first ? PairState::HomozygousDominant
+                                            : PairState::HomozygousRecessive;
+}
+
 PictureRow entry(int list, int number, std::vector<PairState> pattern,
                  std::array<int, genetics::kMaxPairs> order = {1, 2, 3},
                  std::vector<int> recessiveFirst = {}) {
@@ -138,11 +147,7 @@ std::optional<PictureNumber> offspringPicture(const genetics::AlleleLetters& let
   if (length == 1 || length == 3 || length == 5) return kNeutralPicture;
   if (length != 2 && length != 4 && length != 6) return std::nullopt;
   std::vector<PairState> pattern;
-  for (int k = 1; k <= length / 2; ++k) {
-    const std::optional<PairState> state = genetics::StateOf(genetics::PairOf(letters, k));
-    if (!state) return std::nullopt;
-    pattern.push_back(*state);
-  }
+  for (int k = 1; k <= length / 2; ++k) pattern.push_back(pictureState(genetics::PairOf(letters, k)));
   for (const PictureRow& row : genotypePictureIndex()) {
     if (row.pattern == pattern) return row.picture;
   }

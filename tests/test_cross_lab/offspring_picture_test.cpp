@@ -346,7 +346,13 @@ INSTANTIATE_TEST_SUITE_P(Lengths, PictureByLength,
                                            LengthCase{"AaBb", PictureNumber{1, 9}},
                                            // The first letter of a pure pair decides.
                                            LengthCase{"DDtt", PictureNumber{1, 6}},
-                                           LengthCase{"ddTT", PictureNumber{1, 7}}));
+                                           LengthCase{"ddTT", PictureNumber{1, 7}},
+                                           // A pure pair of characters that have no
+                                           // lower case (pasted into the box) is recessive.
+                                           LengthCase{"11", PictureNumber{1, 3}},
+                                           LengthCase{"[[", PictureNumber{1, 3}},
+                                           LengthCase{"Dd[[", PictureNumber{1, 12}},
+                                           LengthCase{"DD11RR", PictureNumber{2, 3}}));
 
 }  // namespace
 }  // namespace tess::test_cross_lab

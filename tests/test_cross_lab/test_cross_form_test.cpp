@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 #include "genetics/checks.h"
@@ -105,6 +107,10 @@ TEST_F(TestCrossLab, OpensFromTheMenuWithItsDesign) {
     EXPECT_EQ(label->caption(), QString::fromUtf8(d.caption));
     EXPECT_EQ(label->geometry(), d.place);
   }
+  // The words of mother and tester replace their design text at load.
+  EXPECT_EQ(control<QWidget>(window(), "qbbx")->geometry(), ui::twipsRect(7320, 2640, 2175, 495));
+  EXPECT_EQ(control<QWidget>(window(), "Label9")->geometry(),
+            ui::twipsRect(9480, 2640, 2175, 495));
   EXPECT_EQ(control<QWidget>(window(), "bx01")->toolTip(), QStringLiteral("植株的高与矮"));
   EXPECT_EQ(control<QWidget>(window(), "bx02")->toolTip(),
             QStringLiteral("花着生的位置是叶腋或茎顶"));
@@ -135,6 +141,70 @@ TEST_F(TestCrossLab, OpensFromTheMenuWithItsDesign) {
             ui::twipsRect(5760, 8520, 6135, 375));
   EXPECT_EQ(control<QWidget>(window(), "Image45")->geometry(),
             QRect(QPoint(0, 0), window()->size()));
+}
+
+TEST_F(TestCrossLab, ShowsItsWordsInTheirDesignFontsAndColours) {
+  open();
+  struct Look {
+    const char* name;
+    const char* family;
+    qreal points;
+    QColor colour;
+    bool centred;
+  };
+  const QColor green(0, 128, 0);
+  const Look labels[] = {
+      {"bx01", "黑体", 12, green, false},          {"bx02", "黑体", 12, green, false},
+      {"bx03", "黑体", 12, green, false},          {"qbbx", "黑体", 15, QColor(0, 0, 255), true},
+      {"Label9", "黑体", 15, green, true},
+  };
+  for (const Look& l : labels) {
+    SCOPED_TRACE(l.name);
+    auto* label = control<ui::Label>(window(), l.name);
+    EXPECT_EQ(label->font().family(), QString::fromUtf8(l.family));
+    EXPECT_EQ(label->font().pointSizeF(), l.points);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), l.colour);
+    EXPECT_EQ(bool(label->alignment() & Qt::AlignHCenter), l.centred);
+    EXPECT_TRUE(label->testAttribute(Qt::WA_TranslucentBackground));
+  }
+  auto* messages = control<ui::Label>(window(), "Label1");
+  EXPECT_EQ(messages->palette().color(QPalette::WindowText), QColor(0, 64, 0));
+  EXPECT_TRUE(messages->testAttribute(Qt::WA_TranslucentBackground));
+
+  EXPECT_EQ(box("Text1")->font().family(), QStringLiteral("黑体"));
+  EXPECT_EQ(box("Text1")->font().pointSizeF(), 26.4);
+  EXPECT_EQ(box("Text1")->palette().color(QPalette::Text), QColor(0, 0, 255));
+  EXPECT_EQ(box("Text1")->palette().color(QPalette::Base), QColor(255, 255, 192));
+  for (const char* name : {"Text1", "Text2"}) {
+    EXPECT_TRUE(box(name)->alignment() & Qt::AlignHCenter) << name;
+  }
+  EXPECT_EQ(box("Text2")->font(), window()->font());
+  for (const char* name : {"Image4", "Image5", "Image6"}) {
+    SCOPED_TRACE(name);
+    auto* button = control<ui::JCButton>(window(), name);
+    EXPECT_EQ(button->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(button->font().pointSizeF(), 8.4);
+  }
+}
+
+// Every list, message and status stands whole in the message area.
+TEST_F(TestCrossLab, EveryTextFitsIntoTheMessageArea) {
+  open();
+  auto* messages = control<ui::Label>(window(), "Label1");
+  const auto fits = [&] {
+    EXPECT_LE(messages->heightForWidth(messages->width()), messages->height())
+        << messages->caption().toStdString();
+  };
+  fits();
+  for (const char* mother : {"DdTtRr", "DdTtRR", "DdTt", "DD", "dD", "DdT", "DdTtrR"}) {
+    SCOPED_TRACE(mother);
+    typeAfterClearing(QString::fromLatin1(mother));
+    fits();
+    for (const char* button : {"Image4", "Image5"}) {
+      click(button);
+      fits();
+    }
+  }
 }
 
 TEST_F(TestCrossLab, OpensWithTheOffspringOfTheLoadGenotype) {
@@ -343,6 +413,17 @@ std::vector<AnalysisCase> everyPattern() {
 
 INSTANTIATE_TEST_SUITE_P(EveryPattern, Analysis, ::testing::ValuesIn(everyPattern()),
                          [](const auto& info) { return info.param.mother; });
+
+TEST_F(TestCrossLab, APastedPurePairWithoutLowerCaseShowsTheRecessiveClass) {
+  open();
+  QGuiApplication::clipboard()->setText(QStringLiteral("11"));
+  clearBox();
+  QTest::keyClick(box("Text1"), Qt::Key_Insert, Qt::ShiftModifier);
+  ASSERT_EQ(box("Text1")->text(), QStringLiteral("11"));
+  click("Image5");
+  EXPECT_EQ(caption("Label1"), testCrossOffspringText(genetics::SplitGenotype(QStringLiteral("11"))));
+  EXPECT_EQ(picture(), stored({1, 3}));
+}
 
 TEST_F(TestCrossLab, ARightClickOnEitherBoxEmptiesTheClipboardAndNothingElse) {
   open();

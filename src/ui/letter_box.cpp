@@ -42,6 +42,12 @@ void LetterBox::keyPressEvent(QKeyEvent* event) {
     event->accept();  // discarded: nothing changes
     return;
   }
+  if (typed == 8 && event->key() != Qt::Key_Backspace) {
+    // Ctrl+H types a Backspace; the box treats it as one.
+    if (!isReadOnly()) backspace();
+    event->accept();
+    return;
+  }
   QLineEdit::keyPressEvent(event);
 }
 

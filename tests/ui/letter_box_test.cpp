@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{Qt::Key_V, Qt::ControlModifier, "\x16", 22},
                       KeyCase{Qt::Key_V, Qt::ControlModifier, "v", 22},
                       KeyCase{Qt::Key_C, Qt::ControlModifier, "\x03", 3},
+                      KeyCase{Qt::Key_H, Qt::ControlModifier, "\b", 8},
                       KeyCase{Qt::Key_Return, Qt::NoModifier, "\r", 13},
                       KeyCase{Qt::Key_Delete, Qt::NoModifier, "\x7f", std::nullopt},
                       KeyCase{Qt::Key_Left, Qt::NoModifier, "", std::nullopt},
@@ -110,6 +111,17 @@ TEST_F(BoxFixture, BackspaceAndTheKeysThatTypeNothingKeepTheirEffect) {
   QTest::keyClick(box, Qt::Key_Left);
   EXPECT_EQ(box->cursorPosition(), 1);
   EXPECT_EQ(changes.count(), 2);
+}
+
+TEST_F(BoxFixture, CtrlHTypesABackspace) {
+  typed("MmK");
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClick(box, Qt::Key_H, Qt::ControlModifier);
+  EXPECT_EQ(box->text(), QStringLiteral("Mm"));
+  EXPECT_EQ(changes.count(), 1);
+  box->setReadOnly(true);
+  QTest::keyClick(box, Qt::Key_H, Qt::ControlModifier);
+  EXPECT_EQ(box->text(), QStringLiteral("Mm"));
 }
 
 TEST_F(BoxFixture, EveryOtherTypedCharacterChangesNothing) {

@@ -22,9 +22,11 @@ QWidget* topLevelByHandle(quintptr handle) {
   return nullptr;
 }
 
+// Only a window on screen counts: the hidden window of an unloaded form may
+// linger until its deferred deletion and must not be brought back.
 quintptr ownWindowTitled(const QString& title) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->isWindow() && w->windowTitle() == title) return reinterpret_cast<quintptr>(w);
+    if (w->isVisible() && w->windowTitle() == title) return reinterpret_cast<quintptr>(w);
   }
   return 0;
 }

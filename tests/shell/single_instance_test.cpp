@@ -80,9 +80,15 @@ TEST_F(SingleInstance, AFirstCopyShowingAnotherFormStaysAsItIs) {
   QWidget* w = info.window();
   w->setWindowState(Qt::WindowMinimized);
 
+  // The menu's window has gone from the screen but is not yet deleted, as
+  // while a box shown by the new form's load still waits for its answer.
   EXPECT_EQ(runSecondCopy(), 0);
   EXPECT_TRUE(w->windowState() & Qt::WindowMinimized) << "the other form was brought forward";
   EXPECT_FALSE(menu.isLoaded());
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(top->isVisible() && top != w) << "a window came back: "
+                                                << top->windowTitle().toStdString();
+  }
   info.unload();
   menu.unload();
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QWidget>
 #include <unistd.h>
@@ -46,6 +47,10 @@ QString socketPath(const QString& name) {
 }  // namespace
 
 InstanceLink::InstanceLink(const QString& name) : socketName_(socketPath(name)) {
+  // Copies started together decide one after the other, so that one listens
+  // and every other one finds it.
+  QLockFile deciding(socketName_ + QStringLiteral(".lock"));
+  deciding.tryLock(kTimeoutMs);
   QLocalSocket probe;
   probe.connectToServer(socketName_);
   if (probe.waitForConnected(kTimeoutMs)) {

@@ -93,6 +93,39 @@ TEST_F(SingleInstance, AFirstCopyShowingAnotherFormStaysAsItIs) {
   menu.unload();
 }
 
+// Copies started all at once, with none running before: one stays, the
+// others find it and end.
+TEST_F(SingleInstance, OfCopiesStartedTogetherExactlyOneStays) {
+  constexpr int kCopies = 8;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  std::vector<std::unique_ptr<QProcess>> copies;
+  for (int i = 0; i < kCopies; ++i) {
+    copies.push_back(std::make_unique<QProcess>());
+    copies.back()->setProcessEnvironment(env);
+    copies.back()->setProcessChannelMode(QProcess::ForwardedChannels);
+    copies.back()->start(QStringLiteral(TESSALINE_BINARY), {});
+  }
+  const auto ended = [&] {
+    return std::count_if(copies.begin(), copies.end(),
+                         [](const auto& p) { return p->state() == QProcess::NotRunning; });
+  };
+  QElapsedTimer timer;
+  timer.start();
+  while (ended() < kCopies - 1 && timer.elapsed() < 30000) {
+    for (auto& p : copies) p->waitForFinished(10);
+  }
+  EXPECT_EQ(ended(), kCopies - 1);
+  for (auto& p : copies) {
+    if (p->state() == QProcess::NotRunning) {
+      EXPECT_EQ(p->exitCode(), 0);
+    } else {
+      p->kill();
+      p->waitForFinished();
+    }
+  }
+}
+
 TEST_F(SingleInstance, AStaleSocketOfAKilledCopyDoesNotStopTheNextStart) {
   // A socket file that nobody listens on, as a killed instance leaves it.
   const QByteArray path =

@@ -16,15 +16,15 @@ constexpr qint64 kMaxRequest = 4096;
 // Widget addresses are aligned, so the low bit marks a window of the peer.
 constexpr quintptr kPeerBit = 1;
 
+// Only a window on screen counts: the hidden window of an unloaded form may
+// linger until its deferred deletion and must not be brought back.
 QWidget* topLevelByHandle(quintptr handle) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (reinterpret_cast<quintptr>(w) == handle) return w;
+    if (w->isVisible() && reinterpret_cast<quintptr>(w) == handle) return w;
   }
   return nullptr;
 }
 
-// Only a window on screen counts: the hidden window of an unloaded form may
-// linger until its deferred deletion and must not be brought back.
 quintptr ownWindowTitled(const QString& title) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w->isVisible() && w->windowTitle() == title) return reinterpret_cast<quintptr>(w);

@@ -93,6 +93,21 @@ TEST_F(SingleInstance, AFirstCopyShowingAnotherFormStaysAsItIs) {
   menu.unload();
 }
 
+// A window found while shown and gone from the screen before the raise, as
+// when the student leaves the menu in between, stays gone.
+TEST_F(SingleInstance, AWindowHiddenSinceItWasFoundIsNotRaised) {
+  platform::InstanceLink link(QStringLiteral("tessaline"));
+  QWidget window;
+  window.setWindowTitle(ProductTitle);
+  window.show();
+  const quintptr found = link.findWindow(ProductTitle);
+  ASSERT_EQ(found, reinterpret_cast<quintptr>(&window));
+  window.hide();
+  EXPECT_EQ(link.findWindow(ProductTitle), 0u);
+  link.restoreAndRaise(found);
+  EXPECT_FALSE(window.isVisible());
+}
+
 // Copies started all at once, with none running before: one stays, the
 // others find it and end.
 TEST_F(SingleInstance, OfCopiesStartedTogetherExactlyOneStays) {

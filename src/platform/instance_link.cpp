@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QWidget>
 #include <unistd.h>
@@ -15,16 +16,18 @@ constexpr qint64 kMaxRequest = 4096;
 // Widget addresses are aligned, so the low bit marks a window of the peer.
 constexpr quintptr kPeerBit = 1;
 
+// Only a window on screen counts: the hidden window of an unloaded form may
+// linger until its deferred deletion and must not be brought back.
 QWidget* topLevelByHandle(quintptr handle) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (reinterpret_cast<quintptr>(w) == handle) return w;
+    if (w->isVisible() && reinterpret_cast<quintptr>(w) == handle) return w;
   }
   return nullptr;
 }
 
 quintptr ownWindowTitled(const QString& title) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->isWindow() && w->windowTitle() == title) return reinterpret_cast<quintptr>(w);
+    if (w->isVisible() && w->windowTitle() == title) return reinterpret_cast<quintptr>(w);
   }
   return 0;
 }
@@ -44,6 +47,10 @@ QString socketPath(const QString& name) {
 }  // namespace
 
 InstanceLink::InstanceLink(const QString& name) : socketName_(socketPath(name)) {
+  // Copies started together decide one after the other, so that one listens
+  // and every other one finds it.
+  QLockFile deciding(socketName_ + QStringLiteral(".lock"));
+  deciding.tryLock(kTimeoutMs);
   QLocalSocket probe;
   probe.connectToServer(socketName_);
   if (probe.waitForConnected(kTimeoutMs)) {

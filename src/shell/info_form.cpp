@@ -46,8 +46,9 @@ void InfoForm::createControls(QWidget* w) {
   c->Image3->setFont(ui::designFont(QStringLiteral("Tahoma"), 8.4));
   c->Image3->setBackColor(QColor(0, 192, 0));
   c->Image3->setForeColor(QColor(255, 255, 255));
-  // The unload handler does the rest of the way back.
-  QObject::connect(c->Image3, &ui::JCButton::clicked, c->Image3, [this] { unload(); });
+  // The music stops in the unload handler, which the button's way back runs too.
+  QObject::connect(c->Image3, &ui::JCButton::clicked, c->Image3,
+                   [this] { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/false); });
 }
 
 void InfoForm::onUnload() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/true); }

@@ -10,9 +10,10 @@ ui::Form* Navigator::form(Destination destination) const {
 }
 
 void Navigator::OpenFromMainMenu(Destination destination, bool loadFirst) {
+  // The click is heard even where the demonstration is not there yet.
+  if (destination == Destination::Phage) PlayWave(services_, ClickSound(services_));
   ui::Form* target = form(destination);
   if (!target) return;
-  if (destination == Destination::Phage) PlayWave(services_, ClickSound(services_));
   menu_->unload();
   if (loadFirst) target->load();
   target->show();

@@ -36,6 +36,8 @@ class FormHost {
   std::function<void(int)> quit_;
   int loaded_ = 0;
   bool ending_ = false;
+  // Carries the pending end, which goes with the host.
+  QObject lifetime_;
 };
 
 class Form {

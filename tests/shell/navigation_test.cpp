@@ -65,6 +65,23 @@ TEST_F(Navigation, ThePhageButtonPlaysTheClickSoundFirst) {
   EXPECT_EQ(fakes.wave.played, QStringList{QStringLiteral("/opt/lab/music/9.wav")});
 }
 
+// A button whose form is still to come keeps the menu; the phage button
+// is heard all the same.
+TEST_F(Navigation, AButtonWithoutItsFormKeepsTheMenu) {
+  const std::pair<const char*, Destination> table[] = {{"Image1", Destination::Phage},
+                                                       {"Image2", Destination::Protein}};
+  menu.show();
+  for (const auto& [button, destination] : table) {
+    SCOPED_TRACE(button);
+    navigator.setForm(destination, nullptr);
+    fakes.wave.played.clear();
+    clickOn(control(menu.window(), button));
+    EXPECT_EQ(shownWindow(), menu.window());
+    EXPECT_EQ(fakes.wave.played.size(), destination == Destination::Phage ? 1 : 0);
+  }
+  EXPECT_EQ(quitCode, -1);
+}
+
 TEST_F(Navigation, OnlyThePhageButtonPlaysASound) {
   menu.show();
   clickOn(control(menu.window(), "Image5"));

@@ -80,11 +80,65 @@ TEST_F(SingleInstance, AFirstCopyShowingAnotherFormStaysAsItIs) {
   QWidget* w = info.window();
   w->setWindowState(Qt::WindowMinimized);
 
+  // The menu's window has gone from the screen but is not yet deleted, as
+  // while a box shown by the new form's load still waits for its answer.
   EXPECT_EQ(runSecondCopy(), 0);
   EXPECT_TRUE(w->windowState() & Qt::WindowMinimized) << "the other form was brought forward";
   EXPECT_FALSE(menu.isLoaded());
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(top->isVisible() && top != w) << "a window came back: "
+                                                << top->windowTitle().toStdString();
+  }
   info.unload();
   menu.unload();
+}
+
+// A window found while shown and gone from the screen before the raise, as
+// when the student leaves the menu in between, stays gone.
+TEST_F(SingleInstance, AWindowHiddenSinceItWasFoundIsNotRaised) {
+  platform::InstanceLink link(QStringLiteral("tessaline"));
+  QWidget window;
+  window.setWindowTitle(ProductTitle);
+  window.show();
+  const quintptr found = link.findWindow(ProductTitle);
+  ASSERT_EQ(found, reinterpret_cast<quintptr>(&window));
+  window.hide();
+  EXPECT_EQ(link.findWindow(ProductTitle), 0u);
+  link.restoreAndRaise(found);
+  EXPECT_FALSE(window.isVisible());
+}
+
+// Copies started all at once, with none running before: one stays, the
+// others find it and end.
+TEST_F(SingleInstance, OfCopiesStartedTogetherExactlyOneStays) {
+  constexpr int kCopies = 8;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  std::vector<std::unique_ptr<QProcess>> copies;
+  for (int i = 0; i < kCopies; ++i) {
+    copies.push_back(std::make_unique<QProcess>());
+    copies.back()->setProcessEnvironment(env);
+    copies.back()->setProcessChannelMode(QProcess::ForwardedChannels);
+    copies.back()->start(QStringLiteral(TESSALINE_BINARY), {});
+  }
+  const auto ended = [&] {
+    return std::count_if(copies.begin(), copies.end(),
+                         [](const auto& p) { return p->state() == QProcess::NotRunning; });
+  };
+  QElapsedTimer timer;
+  timer.start();
+  while (ended() < kCopies - 1 && timer.elapsed() < 30000) {
+    for (auto& p : copies) p->waitForFinished(10);
+  }
+  EXPECT_EQ(ended(), kCopies - 1);
+  for (auto& p : copies) {
+    if (p->state() == QProcess::NotRunning) {
+      EXPECT_EQ(p->exitCode(), 0);
+    } else {
+      p->kill();
+      p->waitForFinished();
+    }
+  }
 }
 
 TEST_F(SingleInstance, AStaleSocketOfAKilledCopyDoesNotStopTheNextStart) {

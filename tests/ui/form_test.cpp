@@ -99,5 +99,20 @@ TEST_F(FormFixture, AFormShownFromAnUnloadHandlerKeepsTheProgramRunning) {
   EXPECT_EQ(quitCode, 0);
 }
 
+// A run whose forms and host are gone before the loop comes round again, as
+// at the end of a test: the end it had pending is dropped with it.
+TEST(FormHostLifetime, AnEndStillPendingWhenTheHostGoesIsDropped) {
+  testing::FakeServices fakes;
+  int ends = 0;
+  {
+    FormHost host([&](int) { ++ends; });
+    CountingForm form(host, fakes.services, QStringLiteral("Form1"), QString(), QSize(3000, 3000));
+    form.show();
+    form.unload();
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(ends, 0);
+}
+
 }  // namespace
 }  // namespace tess::ui

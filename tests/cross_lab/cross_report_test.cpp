@@ -168,6 +168,25 @@ TEST_F(CrossExport, AFailedCheckEndsAfterTheProbeWithoutClockOrWord) {
   EXPECT_TRUE(office.viewer.opened.isEmpty());
 }
 
+TEST_F(CrossExport, ParentsOfTheSameOddLengthAndLettersStillGetTheirReport) {
+  for (const auto& [name, letters] : {std::pair{"Text1", "MmK"}, std::pair{"Text2", "mmK"}}) {
+    auto* box = testing::control<ui::GenotypeBox>(cross.window(), name);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, QString::fromLatin1(letters));
+  }
+  exportReport();
+  ASSERT_EQ(office.viewer.opened.size(), 1);
+  QFile file(office.viewer.opened[0]);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const auto d = office::readDocx(file.readAll());
+  ASSERT_TRUE(d);
+  const QString text = d->text(0, d->size());
+  EXPECT_TRUE(text.contains(QStringLiteral("父本基因型为MmK，表型为， 母本基因型为mmK，表型为。\r    \r"))) << text.toStdString();
+  QString gametes = caption("Label1");
+  EXPECT_TRUE(text.contains(QStringLiteral("【二、杂交中亲本所产生的配子情况分析】   ") + gametes.replace(B, QStringLiteral("\r"))));
+}
+
 TEST_F(CrossExport, AWordThatCannotStartAfterTheProbeLeavesTheRefreshedForm) {
   word.startsAllowed = 1;  // the probe's
   exportReport();

@@ -161,6 +161,20 @@ TEST_F(CrossExport, TheProbeComesFirstAndTheClockIsReadTwiceBeforeTheReportsWord
   EXPECT_TRUE(d->text(0, d->size()).contains(QStringLiteral("时间：2026-03-07   00:00:00\r")));
 }
 
+TEST_F(CrossExport, WithoutAWordProcessorOnlyTheReminderShows) {
+  office.viewer.present = false;
+  QTest::keyClick(testing::control<ui::GenotypeBox>(cross.window(), "Text2"), Qt::Key_Backspace);
+  const QString label1 = caption("Label1");
+  const QString label7 = caption("Label7");
+  exportReport();
+  EXPECT_TRUE(journal.events.isEmpty());
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(fakes.messages.shown[0].title, QStringLiteral("特别提醒"));
+  EXPECT_EQ(caption("Label1"), label1);
+  EXPECT_EQ(caption("Label7"), label7);
+  EXPECT_TRUE(office.viewer.opened.isEmpty());
+}
+
 TEST_F(CrossExport, AFailedCheckEndsAfterTheProbeWithoutClockOrWord) {
   QTest::keyClick(testing::control<ui::GenotypeBox>(cross.window(), "Text2"), Qt::Key_Backspace);
   exportReport();

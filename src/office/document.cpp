@@ -45,16 +45,20 @@ QString Document::text(qsizetype start, qsizetype end) const {
   return out;
 }
 
+size_t qHash(const CharFormat& f, size_t seed) noexcept {
+  return qHashMulti(seed, f.fontName, f.size, f.bold, f.italic, f.underline, static_cast<int>(f.vertical));
+}
+
 std::int32_t Document::intern(const CharFormat& format) {
-  for (std::size_t i = 0; i < formats_.size(); ++i)
-    if (formats_[i] == format) return static_cast<std::int32_t>(i);
+  if (const auto it = formatIndex_.constFind(format); it != formatIndex_.constEnd()) return *it;
   formats_.push_back(format);
-  return static_cast<std::int32_t>(formats_.size() - 1);
+  const auto index = static_cast<std::int32_t>(formats_.size() - 1);
+  formatIndex_.insert(format, index);
+  return index;
 }
 
 void Document::appendText(QStringView text, const CharFormat& format) {
   const std::int32_t f = intern(format);
-  elements_.reserve(elements_.size() + text.size());
   for (QChar c : text) elements_.push_back({Element::Kind::Char, Alignment::Left, c.unicode(), f, -1});
 }
 
@@ -143,6 +147,7 @@ Document Document::slice(qsizetype start, qsizetype end) const {
   end = std::clamp<qsizetype>(end, start, size());
   Document out;
   out.formats_ = formats_;
+  out.formatIndex_ = formatIndex_;
   std::vector<std::int32_t> pictureMap(pictures_.size(), -1);
   out.elements_.assign(elements_.begin() + start, elements_.begin() + end);
   for (Element& e : out.elements_) {

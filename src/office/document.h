@@ -5,6 +5,7 @@
 // so an offset into the story is all a selection, range or bookmark needs.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -29,6 +30,8 @@ struct CharFormat {
   VerticalAlign vertical = VerticalAlign::Baseline;
   bool operator==(const CharFormat&) const = default;
 };
+
+size_t qHash(const CharFormat& format, size_t seed = 0) noexcept;
 
 // An inline picture: the image file as stored in the package.
 struct Picture {
@@ -118,6 +121,7 @@ class Document {
 
   std::vector<Element> elements_;
   std::vector<CharFormat> formats_;
+  QHash<CharFormat, std::int32_t> formatIndex_;  // a file may hold one format per run
   std::vector<std::shared_ptr<const Picture>> pictures_;
   std::vector<Bookmark> bookmarks_;
 };

@@ -299,8 +299,8 @@ CharFormat formatFor(const RunProps& p, QStringView text) {
 class BodyReader {
  public:
   BodyReader(PartsReader& parts, const QHash<QString, Relation>& rels,
-             const std::function<std::shared_ptr<const Picture>(const QString&)>& picture)
-      : parts_(parts), rels_(rels), picture_(picture) {}
+             const std::function<std::shared_ptr<const Picture>(const QString&)>& picture, qint64 maxLength)
+      : parts_(parts), rels_(rels), picture_(picture), maxLength_(maxLength) {}
 
   std::optional<Document> read(const QByteArray& bytes) {
     SafeXml xml(bytes);
@@ -322,16 +322,13 @@ class BodyReader {
     if (x.hasError() || !sawDocument) return std::nullopt;
     if (doc_.size() == 0 || doc_.elements().back().kind != Element::Kind::ParagraphEnd)
       doc_.appendParagraphEnd(Alignment::Left, formatFor(parts_.paragraphBase({}), {}));
+    if (doc_.size() > maxLength_) return std::nullopt;
     return std::move(doc_);
   }
 
  private:
   // Reads the children of the current element up to its end.
   bool walk(SafeXml& xml, int depth) {
-    if (depth > kMaxDepth) {
-      xml.x.raiseError(QStringLiteral("too deep"));
-      return false;
-    }
     auto& x = xml.x;
     while (xml.next()) {
       if (x.isEndElement()) return true;
@@ -342,8 +339,15 @@ class BodyReader {
     return !x.hasError();
   }
 
+  // Every nesting road (runs in runs, paragraphs in text boxes, wrappers)
+  // passes here, so the depth is bounded once for all of them.
   bool element(SafeXml& xml, int depth) {
     auto& x = xml.x;
+    if (depth > kMaxDepth) {
+      x.raiseError(QStringLiteral("too deep"));
+      return false;
+    }
+    if (!room(xml, 0)) return false;
     const QStringView name = x.name();
     if (x.namespaceUri() == ns::mc) {
       if (name == u"Choice") return xml.skip();
@@ -358,8 +362,9 @@ class BodyReader {
     if (name == u"r") return run(xml, depth);
     if (name == u"t") {
       const QString text = x.readElementText(QXmlStreamReader::IncludeChildElements);
+      if (x.hasError() || !room(xml, text.size())) return false;
       appendText(text);
-      return !x.hasError();
+      return true;
     }
     if (name == u"tab" || name == u"br" || name == u"cr" || name == u"noBreakHyphen") {
       appendText(name == u"tab" ? u"\t" : name == u"noBreakHyphen" ? u"-" : u"\v");
@@ -510,6 +515,14 @@ class BodyReader {
     doc_.appendPicture(std::move(pic), formatFor(runProps_, lastText_));
   }
 
+  // Whether the story can take `more` positions; checked before every
+  // element, so a paragraph end or a picture overshoots by one at most.
+  bool room(SafeXml& xml, qsizetype more) {
+    if (doc_.size() + more <= maxLength_) return true;
+    xml.x.raiseError(QStringLiteral("too long"));
+    return false;
+  }
+
   void appendText(QStringView text) {
     if (text.isEmpty()) return;
     doc_.appendText(text, formatFor(runProps_, text));
@@ -519,6 +532,7 @@ class BodyReader {
   PartsReader& parts_;
   const QHash<QString, Relation>& rels_;
   const std::function<std::shared_ptr<const Picture>(const QString&)>& picture_;
+  const qint64 maxLength_;
   Document doc_;
   QHash<QString, std::pair<QString, qsizetype>> open_;  // by id
   QHash<QString, qsizetype> earliest_;                   // open starts by lower-case name
@@ -641,7 +655,7 @@ std::optional<Document> readDocx(QByteArray bytes, const PackageLimits& limits) 
   };
   const auto body = package->part(main);
   if (!body) return std::nullopt;
-  BodyReader reader(parts, rels, picture);
+  BodyReader reader(parts, rels, picture, limits.maxStoryLength);
   return reader.read(*body);
 }
 

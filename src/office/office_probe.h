@@ -12,9 +12,10 @@ namespace tess::office {
 
 inline const QString kOfficeMissing = QStringLiteral("还未安装OFFICE");
 
-// The Office release a Word version text names: "8…" Office 97, "9…" Office
-// 2000, "10…" Office XP 2002, "11…" Office 2003, the first match deciding;
-// anything else (the later versions) the empty text.
+// The Office release a Word version text names, by the digits it holds
+// anywhere, tested in this order with the first match deciding: "8" Office 97,
+// "9" Office 2000, "10" Office XP 2002, "11" Office 2003; anything else (the
+// later versions) the empty text.
 QString officeReleaseName(const QString& versionText);
 
 // kOfficeMissing when no program on this desktop opens .docx or no session

@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 namespace tess::office {
 
 std::unique_ptr<PackageReader> PackageReader::open(QByteArray bytes, const PackageLimits& limits) {
@@ -56,7 +58,8 @@ std::optional<QByteArray> PackageReader::part(const QString& name) const {
     }
     if (n == 0) break;
     inflated_ += n;
-    if (out.size() + n > limits_.maxPartSize || inflated_ > limits_.maxTotalInflated) {
+    const qint64 byRatio = limits_.inflateAllowance + limits_.maxInflateRatio * bytes_.size();
+    if (out.size() + n > limits_.maxPartSize || inflated_ > std::min(limits_.maxTotalInflated, byRatio)) {
       ok = false;
       break;
     }

@@ -76,11 +76,25 @@ const BadInput kBadInputs[] = {
        for (int i = 0; i < 5000; ++i) deep += "</w:hyperlink>";
        return packageWithBody(deep + "</w:p>" + kBodyClose);
      }},
+    {"deep nesting of runs",
+     [] {
+       QByteArray deep = kBodyOpen + "<w:p>";
+       for (int i = 0; i < 200000; ++i) deep += "<w:r>";
+       for (int i = 0; i < 200000; ++i) deep += "</w:r>";
+       return packageWithBody(deep + "</w:p>" + kBodyClose);
+     }},
     {"zip bomb",
      [] {
        // 40 MiB of blanks inflate from a few tens of kilobytes.
        QByteArray body = kBodyOpen + "<w:p><w:r><w:t>";
        body += QByteArray(40 << 20, ' ');
+       return packageWithBody(body + "</w:t></w:r></w:p>" + kBodyClose);
+     }},
+    {"small file inflating a thousandfold",
+     [] {
+       // Within the size of one part, but 8 MiB from a few kilobytes.
+       QByteArray body = kBodyOpen + "<w:p><w:r><w:t>";
+       body += QByteArray(8 << 20, ' ');
        return packageWithBody(body + "</w:t></w:r></w:p>" + kBodyClose);
      }},
     {"too many entries",
@@ -126,6 +140,37 @@ TEST(BadInput, AHugeFileIsRefusedBeforeItIsRead) {
   testing::FakeOffice office(fakes, dir.filePath(QStringLiteral("docs")));
   auto word = office.word.start();
   EXPECT_FALSE(word->Documents().Open(path, false).valid());
+}
+
+TEST(BadInput, TheStoryLengthIsCapped) {
+  struct Case {
+    int letters;
+    int paragraphs;
+    bool opens;
+  };
+  // Each paragraph end is a position of the story too.
+  const Case cases[] = {{98, 1, true}, {99, 1, false}, {48, 2, true}, {49, 2, false}, {1000, 1, false}};
+  PackageLimits limits;
+  limits.maxStoryLength = 99;
+  for (const Case& c : cases) {
+    QByteArray body = kBodyOpen;
+    for (int p = 0; p < c.paragraphs; ++p) body += "<w:p><w:r><w:t>" + QByteArray(c.letters, 'x') + "</w:t></w:r></w:p>";
+    EXPECT_EQ(readDocx(packageWithBody(body + kBodyClose), limits).has_value(), c.opens)
+        << c.letters << " letters in " << c.paragraphs;
+  }
+}
+
+TEST(BadInput, ARunPerFormatStillOpens) {
+  // Tens of thousands of runs, each in a font of its own: read in one pass.
+  constexpr int kRuns = 60000;
+  QByteArray body = kBodyOpen + "<w:p>";
+  for (int i = 0; i < kRuns; ++i)
+    body += "<w:r><w:rPr><w:rFonts w:ascii=\"f" + QByteArray::number(i) + "\"/></w:rPr><w:t>x</w:t></w:r>";
+  const auto d = readDocx(packageWithBody(body + "</w:p>" + kBodyClose));
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->size(), kRuns + 1);
+  EXPECT_EQ(d->format(d->elements()[kRuns - 1]).fontName, QStringLiteral("f%1").arg(kRuns - 1));
+  EXPECT_TRUE(writeDocx(*d));
 }
 
 TEST(BadInput, TheSameDocumentStillOpensWhenSound) {

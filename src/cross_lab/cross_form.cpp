@@ -15,12 +15,8 @@ namespace tess::cross_lab {
 namespace {
 
 ui::JCButton* addButton(QWidget* form, const char* name, const QString& caption, int x) {
-  auto* button = new ui::JCButton(form, caption);
-  ui::place(button, name, x, 7440, 1380, 495);
-  button->setFont(ui::designFont(QStringLiteral("Tahoma"), 8.4));
-  button->setBackColor(QColor(0, 192, 0));
-  button->setForeColor(QColor(255, 255, 255));
-  return button;
+  return ui::addButton(form, name, caption, x, 7440, 1380, 495, QColor(0, 192, 0),
+                       QColor(255, 255, 255));
 }
 
 ui::GenotypeBox* addGenotypeBox(QWidget* form, const char* name, int x,

@@ -14,11 +14,7 @@ const QColor kBlue(0, 0, 255);
 const QColor kLightCyan(128, 255, 255);
 
 ui::JCButton* addButton(QWidget* w, const char* name, const QString& caption, int x, int width) {
-  auto* button = new ui::JCButton(w, caption);
-  ui::place(button, name, x, 7560, width, 495);
-  button->setFont(ui::designFont(QStringLiteral("Tahoma"), 8.4));
-  button->setBackColor(kLightCyan);
-  return button;
+  return ui::addButton(w, name, caption, x, 7560, width, 495, kLightCyan);
 }
 
 }  // namespace

@@ -41,11 +41,8 @@ void InfoForm::createControls(QWidget* w) {
   c->Label9 = addText("Label9", kAim, 8040, 2760, 3015, 1455);
   c->Label7 = ui::addCreditsLabel(w, "Label7", 720, 8280, 6135, 375);
 
-  c->Image3 = new ui::JCButton(w, QStringLiteral("返回 主选"));
-  ui::place(c->Image3, "Image3", 9600, 8160, 1260, 495);
-  c->Image3->setFont(ui::designFont(QStringLiteral("Tahoma"), 8.4));
-  c->Image3->setBackColor(QColor(0, 192, 0));
-  c->Image3->setForeColor(QColor(255, 255, 255));
+  c->Image3 = ui::addButton(w, "Image3", QStringLiteral("返回 主选"), 9600, 8160, 1260, 495,
+                            QColor(0, 192, 0), QColor(255, 255, 255));
   // The music stops in the unload handler, which the button's way back runs too.
   QObject::connect(c->Image3, &ui::JCButton::clicked, c->Image3,
                    [this] { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/false); });

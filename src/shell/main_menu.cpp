@@ -17,10 +17,7 @@ ui::JCButton* labButton(QWidget* form, const char* name, const QString& caption,
 
 ui::JCButton* smallButton(QWidget* form, const char* name, const QString& caption, int x,
                           const QString& icon) {
-  auto* button = new ui::JCButton(form, caption);
-  ui::place(button, name, x, 8040, 1650, 495);
-  button->setFont(ui::designFont(QStringLiteral("Tahoma"), 8.4));
-  button->setBackColor(QColor(0, 192, 0));
+  auto* button = ui::addButton(form, name, caption, x, 8040, 1650, 495, QColor(0, 192, 0));
   button->setPictureNormal(QPixmap(icon));
   return button;
 }

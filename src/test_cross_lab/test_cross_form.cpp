@@ -36,11 +36,7 @@ ui::GenotypeBox* addBox(QWidget* w, const char* name, const platform::Services& 
 }
 
 ui::JCButton* addButton(QWidget* w, const char* name, const QString& caption, int x, int width) {
-  auto* button = new ui::JCButton(w, caption);
-  ui::place(button, name, x, 7560, width, 495);
-  button->setFont(ui::designFont(QStringLiteral("Tahoma"), 8.4));
-  button->setBackColor(kLightCyan);
-  return button;
+  return ui::addButton(w, name, caption, x, 7560, width, 495, kLightCyan);
 }
 
 }  // namespace

@@ -181,6 +181,16 @@ Label* addLabel(QWidget* form, const char* name, const QString& caption, int x, 
   return label;
 }
 
+JCButton* addButton(QWidget* form, const char* name, const QString& caption, int x, int y,
+                    int width, int height, const QColor& back, const QColor& fore) {
+  auto* button = new JCButton(form, caption);
+  place(button, name, x, y, width, height);
+  button->setFont(designFont(QStringLiteral("Tahoma"), 8.4));
+  button->setBackColor(back);
+  button->setForeColor(fore);
+  return button;
+}
+
 Label* addCreditsLabel(QWidget* form, const char* name, int x, int y, int width, int height) {
   auto* label = addLabel(form, name, kCredits, x, y, width, height);
   label->setWordWrap(false);

@@ -97,6 +97,10 @@ class JCButton : public QAbstractButton {
 Label* addLabel(QWidget* form, const char* name, const QString& caption, int x, int y, int width,
                 int height);
 
+// A button in the forms' common button font (Tahoma 8.4 pt), placed in twips.
+JCButton* addButton(QWidget* form, const char* name, const QString& caption, int x, int y,
+                    int width, int height, const QColor& back, const QColor& fore = Qt::black);
+
 // The credits line at the bottom of a form.
 Label* addCreditsLabel(QWidget* form, const char* name, int x, int y, int width, int height);
 

@@ -133,7 +133,7 @@ QImage neutral() {
 }  // namespace
 
 void drawCrossArt(Sink& sink) {
-  sink.add(QStringLiteral("cross/background.png"), background());
+  sink.add(QStringLiteral("cross/background.jpg"), background());
   sink.add(QStringLiteral("cross/neutral/1.png"), neutral());
 }
 

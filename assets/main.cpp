@@ -14,7 +14,10 @@ Sink::Sink(const QDir& out) : out_(out) {}
 void Sink::add(const QString& name, const QImage& image) {
   const QString path = out_.filePath(name);
   out_.mkpath(QFileInfo(path).path());
-  if (image.isNull() || !image.save(path, "PNG")) {
+  // Full-form backgrounds are photographs-like and opaque: JPEG decodes them
+  // several times faster than PNG when a form loads. Everything else is PNG.
+  const bool jpeg = name.endsWith(QStringLiteral(".jpg"));
+  if (image.isNull() || !image.save(path, jpeg ? "JPEG" : "PNG", jpeg ? 92 : -1)) {
     QTextStream(stderr) << "cannot write " << path << '\n';
     ok_ = false;
     return;

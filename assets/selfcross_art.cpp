@@ -176,7 +176,7 @@ QImage background() {
 }  // namespace
 
 void drawSelfCrossArt(Sink& sink) {
-  sink.add(QStringLiteral("selfcross/background.png"), background());
+  sink.add(QStringLiteral("selfcross/background.jpg"), background());
   for (const OffspringPicture& picture : self_cross_lab::offspringPictures()) {
     sink.add(QStringLiteral("%1/%2.png")
                  .arg(self_cross_lab::pictureFolder(picture.ref.list))

@@ -198,8 +198,8 @@ QImage yellowArrow() {
 }  // namespace
 
 void drawShellArt(Sink& sink) {
-  sink.add(QStringLiteral("menu/background.png"), menuBackground());
-  sink.add(QStringLiteral("info/background.png"), infoBackground());
+  sink.add(QStringLiteral("menu/background.jpg"), menuBackground());
+  sink.add(QStringLiteral("info/background.jpg"), infoBackground());
   for (int size : {16, 32, 48}) {
     sink.add(QStringLiteral("icon/%1.png").arg(size), footprint(size));
   }

@@ -144,7 +144,7 @@ QImage formBackground() {
 }  // namespace
 
 void drawTestCrossArt(Sink& sink) {
-  sink.add(QStringLiteral("testcross/background.png"), formBackground());
+  sink.add(QStringLiteral("testcross/background.jpg"), formBackground());
   const auto name = [](test_cross_lab::PictureNumber n) {
     const QString& folder =
         n.list == 1 ? test_cross_lab::kImageList1Folder : test_cross_lab::kImageList2Folder;

@@ -80,7 +80,7 @@ void CrossForm::createControls(QWidget* w) {
   c = std::make_unique<Controls>();
   // Small enough for the thirteen lines of two gamete lists in Label1.
   w->setFont(ui::designFont(QStringLiteral("微软雅黑"), 8.5));
-  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/cross/background.png"),
+  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/cross/background.jpg"),
                                  12090, 8820);
 
   c->Label11 = ui::addLabel(w, "Label11", shell::BackgroundMusicToggle::kPlayCaption, 8685, 1560,

@@ -27,7 +27,7 @@ SelfCrossForm::SelfCrossForm(ui::FormHost& host, const platform::Services& servi
 
 void SelfCrossForm::createControls(QWidget* w) {
   c = std::make_unique<Controls>();
-  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/selfcross/background.png"),
+  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/selfcross/background.jpg"),
                                  12090, 8940);
 
   const genetics::TraitLabels traits = genetics::addTraitLabels(w, genetics::TraitTooltips::Lab);

@@ -27,7 +27,7 @@ InfoForm::InfoForm(ui::FormHost& host, const platform::Services& services, Navig
 
 void InfoForm::createControls(QWidget* w) {
   c = std::make_unique<Controls>();
-  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/info/background.png"), 12000,
+  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/info/background.jpg"), 12000,
                                  8985);
   const QFont text = ui::designFont(QStringLiteral("微软雅黑"), 10.8);
   const auto addText = [&](const char* name, const QString& caption, int x, int y, int width,

@@ -32,7 +32,7 @@ MainMenu::MainMenu(ui::FormHost& host, const platform::Services& services, Navig
 
 void MainMenu::createControls(QWidget* w) {
   c = std::make_unique<Controls>();
-  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/menu/background.png"), 12090,
+  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/menu/background.jpg"), 12090,
                                  8820);
   c->Image1 = labButton(w, "Image1", QStringLiteral("噬菌体侵染细菌实验"), 1680, 2880);
   c->Image2 = labButton(w, "Image2", QStringLiteral("DNA复制转录与翻译"), 1680, 3960);

@@ -49,7 +49,7 @@ TestCrossForm::TestCrossForm(ui::FormHost& host, const platform::Services& servi
 
 void TestCrossForm::createControls(QWidget* w) {
   c = std::make_unique<Controls>();
-  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/testcross/background.png"),
+  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/testcross/background.jpg"),
                                  12000, 8964);
 
   const genetics::TraitLabels traits = genetics::addTraitLabels(w, genetics::TraitTooltips::Lab);

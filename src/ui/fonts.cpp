@@ -13,7 +13,9 @@ void installFontSubstitutions() {
   QFont::insertSubstitutions(QStringLiteral("微软雅黑"), {microHei, zenHei});
   QFont::insertSubstitutions(QStringLiteral("黑体"), {zenHei, microHei});
   QFont::insertSubstitutions(QStringLiteral("宋体"), {uming, zenHei});
-  QFont::insertSubstitutions(QStringLiteral("Tahoma"), {dejavu, microHei});
+  // Tahoma captions are Chinese as often as Latin: one face with both avoids a
+  // fallback search for every Chinese caption.
+  QFont::insertSubstitutions(QStringLiteral("Tahoma"), {microHei, dejavu});
   QFont::insertSubstitutions(dejavu, {microHei});
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// The MIDI sequencer on FluidSynth, driven by multimedia command strings:
+// The MIDI sequencer, driven by multimedia command strings:
 //   open sequencer!<file> alias <name>   (the file may be in double quotes)
 //   play <name>   stop <name>   close <name>
-// Commands are answered at once on the calling thread; the synthesiser runs
-// on a thread of its own, so loading the SoundFont or an audio device that
-// does not answer never holds up the caller. Without an audio device the
-// music is silent and nothing is reported.
+// Commands are answered at once on the calling thread; FluidSynth, from the
+// sound module, runs on a thread of its own, so loading the SoundFont or an
+// audio device that does not answer never holds up the caller. Without an
+// audio device or the module the music is silent and nothing is reported.
 
 #include <QByteArray>
 #include <QString>
@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/services.h"
+#include "platform/sound_module.h"
 
 namespace tess::platform {
 
@@ -40,21 +41,22 @@ class FluidSequencer final : public MidiSequencer {
                                                    QStringLiteral("alsa")};
 
   explicit FluidSequencer(QString soundFont = kGeneralMidiSoundFont,
-                          QStringList audioDrivers = kAudioDrivers);
+                          QStringList audioDrivers = kAudioDrivers,
+                          QString soundModule = soundModuleFile());
   ~FluidSequencer() override;
 
   int sendString(const QString& command) override;
 
  private:
   int open(const QString& arguments);
-  class Synth;
 
   QString alias_;    // empty while nothing is open
   QByteArray tune_;  // the open file's contents
   bool started_ = false;
   QString soundFont_;
   QStringList audioDrivers_;
-  std::unique_ptr<Synth> synth_;  // made at the first play
+  QString soundModule_;
+  std::unique_ptr<MidiSynth> synth_;  // made at the first play
 };
 
 }  // namespace tess::platform

@@ -1,11 +1,7 @@
 #include "platform/wave_player.h"
 
-#include <QAudioDevice>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace tess::platform {
 namespace {
@@ -21,22 +17,21 @@ bool looksLikeWave(const QString& path) {
 
 }  // namespace
 
-QtWavePlayer::QtWavePlayer() = default;
+QtWavePlayer::QtWavePlayer(QString soundModule) : soundModule_(std::move(soundModule)) {}
 QtWavePlayer::~QtWavePlayer() = default;
 
 void QtWavePlayer::play(const QString& path) {
-  if (effect_) effect_->stop();
-  if (!looksLikeWave(path)) return;
-  // Without a sound card there is nothing to play on.
-  const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-  if (output.isNull()) return;
-  // Made at the first sound, so that a run that plays none opens no audio;
-  // it follows the student to other speakers.
-  if (!effect_) effect_ = std::make_unique<QSoundEffect>(output);
-  if (effect_->audioDevice() != output) effect_->setAudioDevice(output);
-  const QUrl source = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-  if (effect_->source() != source) effect_->setSource(source);
-  effect_->play();
+  if (!looksLikeWave(path)) {
+    if (output_) output_->stop();
+    return;
+  }
+  if (!output_) {
+    // Without the module the sound is silent, as without a sound card.
+    const SoundModule* module = loadSoundModule(soundModule_);
+    if (!module) return;
+    output_.reset(module->makeWaveOutput());
+  }
+  output_->play(path);
 }
 
 }  // namespace tess::platform

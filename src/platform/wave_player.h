@@ -1,17 +1,16 @@
 #pragma once
-// The wave player on Qt Multimedia.
+// The wave player: checks the file, then plays it through the sound module.
 
 #include <memory>
 
 #include "platform/services.h"
-
-class QSoundEffect;
+#include "platform/sound_module.h"
 
 namespace tess::platform {
 
 class QtWavePlayer final : public WavePlayer {
  public:
-  QtWavePlayer();
+  explicit QtWavePlayer(QString soundModule = soundModuleFile());
   ~QtWavePlayer() override;
 
   // Returns at once; the sound plays on in the background. A file that is
@@ -19,7 +18,8 @@ class QtWavePlayer final : public WavePlayer {
   void play(const QString& path) override;
 
  private:
-  std::unique_ptr<QSoundEffect> effect_;
+  QString soundModule_;
+  std::unique_ptr<WaveOutput> output_;  // made at the first good file
 };
 
 }  // namespace tess::platform

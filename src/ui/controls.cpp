@@ -27,6 +27,9 @@ QFont designFont(const QString& family, qreal pointSize, bool bold) {
   QFont font(family);
   font.setPointSizeF(pointSize);
   font.setBold(bold);
+  // The Chinese faces carry no hinting of their own; auto-hinting every glyph
+  // would slow the first paint and changes little in antialiased text.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 

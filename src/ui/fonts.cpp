@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFont>
 
+#include "ui/controls.h"
+
 namespace tess::ui {
 
 void installFontSubstitutions() {
@@ -20,9 +22,7 @@ void installFontSubstitutions() {
 }
 
 void setDefaultFormFont() {
-  QFont base(QStringLiteral("微软雅黑"));
-  base.setPointSizeF(9);
-  QApplication::setFont(base);
+  QApplication::setFont(designFont(QStringLiteral("微软雅黑"), 9));
 }
 
 }  // namespace tess::ui

@@ -167,23 +167,33 @@ TEST(FluidSequencer, RefusesWhatItDoesNotKnow) {
   }
 }
 
-// Playing on a machine without a sound card (or without the SoundFont) is
-// silent and says nothing; ending the sequencer waits for nothing.
+// Playing on a machine without a sound card (or without the SoundFont, or
+// with the sound module missing) is silent and says nothing; ending the
+// sequencer waits for nothing.
 TEST(FluidSequencer, WithoutAnAudioDeviceTheMusicIsSilentAndQuiet) {
   const MusicFolder folder;
   const QString path = folder.write(QStringLiteral("1.mid"), aTune());
-  const std::pair<QString, QStringList> setups[] = {
+  const QString notAModule = folder.write(QStringLiteral("tessaline-sound.so"), aTune());
+  struct Setup {
+    QString font;
+    QStringList drivers;
+    QString module = soundModuleFile();
+  };
+  const Setup setups[] = {
       {FluidSequencer::kGeneralMidiSoundFont, kNoAudio},
       {FluidSequencer::kGeneralMidiSoundFont, {QStringLiteral("no-such-driver")}},
       {QStringLiteral("/no/such/font.sf2"), FluidSequencer::kAudioDrivers},
       // On a headless machine every audio device fails to open.
       {FluidSequencer::kGeneralMidiSoundFont, FluidSequencer::kAudioDrivers},
+      {FluidSequencer::kGeneralMidiSoundFont, FluidSequencer::kAudioDrivers,
+       folder.path(QStringLiteral("no-such-module.so"))},
+      {FluidSequencer::kGeneralMidiSoundFont, FluidSequencer::kAudioDrivers, notAModule},
   };
-  for (const auto& [font, drivers] : setups) {
-    SCOPED_TRACE((font + u' ' + drivers.join(u',')).toStdString());
+  for (const Setup& setup : setups) {
+    SCOPED_TRACE((setup.font + u' ' + setup.drivers.join(u',') + u' ' + setup.module).toStdString());
     ConsoleCapture console;
     {
-      FluidSequencer sequencer(font, drivers);
+      FluidSequencer sequencer(setup.font, setup.drivers, setup.module);
       for (const QString& command :
            {openCommand(path), QStringLiteral("play midi"), QStringLiteral("stop midi"),
             QStringLiteral("close midi"), openCommand(path), QStringLiteral("play midi")}) {
@@ -192,6 +202,14 @@ TEST(FluidSequencer, WithoutAnAudioDeviceTheMusicIsSilentAndQuiet) {
     }
     EXPECT_EQ(console.text(), QString());
   }
+}
+
+// The module the build puts beside the program is ours and offers both players.
+TEST(SoundModule, TheModuleBesideTheProgramLoads) {
+  const SoundModule* module = loadSoundModule(soundModuleFile());
+  ASSERT_NE(module, nullptr);
+  EXPECT_NE(module->makeWaveOutput, nullptr);
+  EXPECT_NE(module->makeMidiSynth, nullptr);
 }
 
 }  // namespace

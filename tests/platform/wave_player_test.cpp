@@ -52,17 +52,26 @@ TEST(QtWavePlayer, AFileThatCannotBePlayedIsSilentAndQuiet) {
 }
 
 // The click, played again and again as letters are typed quickly, on any
-// machine: with a sound card each play cuts off the last, without one all is silent.
+// machine: with a sound card each play cuts off the last, without one (or
+// without the sound module) all is silent.
 TEST(QtWavePlayer, TheClickPlaysAgainAtOnceWithoutAWindow) {
   ASSERT_TRUE(QFile::exists(kClick));
-  QtWavePlayer player;
-  for (int i = 0; i < 5; ++i) {
-    player.play(kClick);
+  for (const QString& module : {soundModuleFile(), QStringLiteral("/no/such/module.so"), kClick}) {
+    SCOPED_TRACE(module.toStdString());
+    ConsoleCapture console;
+    QtWavePlayer player(module);
+    for (int i = 0; i < 5; ++i) {
+      player.play(kClick);
+      QApplication::processEvents();
+    }
+    player.play(QStringLiteral("/no/such/9.wav"));
     QApplication::processEvents();
+    EXPECT_EQ(shownWindows(), 0);
+    // Qt's own audio backend may say a word when no sound server runs.
+    if (module != soundModuleFile()) {
+      EXPECT_EQ(console.text(), QString());
+    }
   }
-  player.play(QStringLiteral("/no/such/9.wav"));
-  QApplication::processEvents();
-  EXPECT_EQ(shownWindows(), 0);
 }
 
 }  // namespace

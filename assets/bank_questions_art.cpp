@@ -41,7 +41,9 @@ QFont songti(qreal pixels) {
 }
 
 // The runs of a label; the labels below are all well formed.
-std::vector<bank::Run> runsOf(const QString& marked) { return bank::SplitMarks(marked).value_or(std::vector<bank::Run>{}); }
+std::vector<bank::Run> runsOf(const QString& marked) {
+  return bank::SplitMarks(marked).value_or(std::vector<bank::Run>{});
+}
 
 // Marked text: its width, and drawing it from the left end of its baseline.
 qreal markedWidth(const QString& marked, int pixels = kTextPixels) {
@@ -102,8 +104,10 @@ struct Member {
 void member(QPainter& p, const Member& m) {
   p.setPen(QPen(kInk, 1.3));
   p.setBrush(m.affected ? kInk : Qt::white);
-  if (m.male) p.drawRect(QRectF(m.at - QPointF(kSymbol, kSymbol), QSizeF(2 * kSymbol, 2 * kSymbol)));
-  else p.drawEllipse(m.at, kSymbol, kSymbol);
+  if (m.male)
+    p.drawRect(QRectF(m.at - QPointF(kSymbol, kSymbol), QSizeF(2 * kSymbol, 2 * kSymbol)));
+  else
+    p.drawEllipse(m.at, kSymbol, kSymbol);
   centredText(p, m.at + QPointF(0, kSymbol + 15), QString::number(m.number), 12);
 }
 
@@ -115,13 +119,15 @@ void family(QPainter& p, const Member& a, const Member& b, const std::vector<Mem
   const qreal mid = (a.at.x() + b.at.x()) / 2;
   const qreal row = children.front().at.y() - kSymbol - 14;
   p.drawLine(QPointF(mid, a.at.y()), QPointF(mid, row));
-  p.drawLine(QPointF(std::min(mid, children.front().at.x()), row), QPointF(std::max(mid, children.back().at.x()), row));
+  p.drawLine(QPointF(std::min(mid, children.front().at.x()), row),
+             QPointF(std::max(mid, children.back().at.x()), row));
   for (const Member& c : children) p.drawLine(QPointF(c.at.x(), row), c.at - QPointF(0, kSymbol));
 }
 
 void generations(QPainter& p, const std::vector<qreal>& rows) {
   static const char* const numerals[] = {"Ⅰ", "Ⅱ", "Ⅲ"};
-  for (size_t i = 0; i < rows.size(); ++i) text(p, QPointF(10, rows[i] + 5), QString::fromUtf8(numerals[i]));
+  for (size_t i = 0; i < rows.size(); ++i)
+    text(p, QPointF(10, rows[i] + 5), QString::fromUtf8(numerals[i]));
 }
 
 // 正常男性, 正常女性, then the affected ones, one under the other.
@@ -138,8 +144,10 @@ void legend(QPainter& p, QPointF at, const QString& affected) {
     const QPointF c = at + QPointF(0, i * 24);
     p.setPen(QPen(kInk, 1.1));
     p.setBrush(rows[i].affected ? kInk : Qt::white);
-    if (rows[i].male) p.drawRect(QRectF(c - QPointF(6, 6), QSizeF(12, 12)));
-    else p.drawEllipse(c, 6, 6);
+    if (rows[i].male)
+      p.drawRect(QRectF(c - QPointF(6, 6), QSizeF(12, 12)));
+    else
+      p.drawEllipse(c, 6, 6);
     text(p, c + QPointF(12, 5), rows[i].word, 12);
   }
 }
@@ -166,8 +174,8 @@ QImage polydactylyPedigree() {
   QPainter p(&image);
   begin(p);
   const Member i1{{110, 28}, true, true, 1}, i2{{180, 28}, false, false, 2};
-  const Member ii1{{70, 98}, false, true, 1}, ii2{{130, 98}, true, false, 2}, ii3{{190, 98}, true, true, 3},
-      ii4{{250, 98}, false, true, 4};
+  const Member ii1{{70, 98}, false, true, 1}, ii2{{130, 98}, true, false, 2},
+      ii3{{190, 98}, true, true, 3}, ii4{{250, 98}, false, true, 4};
   const Member iii1{{195, 168}, false, false, 1}, iii2{{245, 168}, true, true, 2};
   generations(p, {28, 98, 168});
   family(p, i1, i2, {ii1, ii2, ii3});
@@ -229,7 +237,8 @@ QImage meiosisCells() {
   {
     const QPointF c(80, mid);
     cellOutline(p, c);
-    const std::vector<QPointF> upper{{62, mid - 18}, {100, mid - 13}}, lower{{62, mid + 18}, {100, mid + 13}};
+    const std::vector<QPointF> upper{{62, mid - 18}, {100, mid - 13}},
+        lower{{62, mid + 18}, {100, mid + 13}};
     spindle(p, QPointF(80, top), upper);
     spindle(p, QPointF(80, bottom), lower);
     replicated(p, upper[0], 26, kDark);
@@ -242,7 +251,8 @@ QImage meiosisCells() {
   {
     const QPointF c(235, mid);
     cellOutline(p, c);
-    const std::vector<QPointF> up{{220, mid - 40}, {250, mid - 40}}, down{{220, mid + 40}, {250, mid + 40}};
+    const std::vector<QPointF> up{{220, mid - 40}, {250, mid - 40}},
+        down{{220, mid + 40}, {250, mid + 40}};
     spindle(p, QPointF(235, top), up);
     spindle(p, QPointF(235, bottom), down);
     pulled(p, up[0], 26, true, kDark);
@@ -438,7 +448,8 @@ QImage translation() {
   const qreal stemX = baseX(4);
   p.drawLine(QPointF(stemX - 6, loopY - 16), QPointF(stemX - 6, loopY - 62));
   p.drawLine(QPointF(stemX + 6, loopY - 16), QPointF(stemX + 6, loopY - 62));
-  for (qreal y = loopY - 22; y > loopY - 60; y -= 8) p.drawLine(QPointF(stemX - 6, y), QPointF(stemX + 6, y));
+  for (qreal y = loopY - 22; y > loopY - 60; y -= 8)
+    p.drawLine(QPointF(stemX - 6, y), QPointF(stemX + 6, y));
   p.setBrush(kPale);
   p.drawEllipse(QPointF(stemX, loopY - 76), 14, 14);
   centredText(p, QPointF(stemX, loopY - 71), QStringLiteral("?"));
@@ -562,9 +573,10 @@ QImage peaCross() {
   arrow(p, QPointF(centre, 134), QPointF(centre, 160));
   text(p, QPointF(centre + 10, 152), QStringLiteral("⊗"));
   text(p, QPointF(20, 182), QStringLiteral("F_{2}"));
-  const QString kinds[] = {QStringLiteral("黄色圆粒"), QStringLiteral("黄色皱粒"), QStringLiteral("绿色圆粒"),
-                           QStringLiteral("绿色皱粒")};
-  const QString ratio[] = {QStringLiteral("9"), QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("1")};
+  const QString kinds[] = {QStringLiteral("黄色圆粒"), QStringLiteral("黄色皱粒"),
+                           QStringLiteral("绿色圆粒"), QStringLiteral("绿色皱粒")};
+  const QString ratio[] = {QStringLiteral("9"), QStringLiteral("3"), QStringLiteral("3"),
+                           QStringLiteral("1")};
   for (int i = 0; i < 4; ++i) {
     const qreal x = 105 + i * 90;
     centredText(p, QPointF(x, 182), kinds[i]);
@@ -580,20 +592,24 @@ void drawBankQuestionArt(Sink& sink) {
   const auto keep = [&](const char* name, const QImage& image) {
     sink.keep(QStringLiteral("bank/%1.png").arg(QString::fromLatin1(name)), image);
   };
-  keep("pedigree_colour_blind", twoGenerations(false, false,
-                                               {{{80, 98}, true, true, 1}, {{135, 98}, false, false, 2},
-                                                {{190, 98}, false, false, 3}},
-                                               QStringLiteral("色盲")));
-  keep("pedigree_recessive", twoGenerations(false, false,
-                                            {{{80, 98}, false, false, 1}, {{135, 98}, false, true, 2},
-                                             {{190, 98}, true, false, 3}},
-                                            QStringLiteral("患病")));
+  keep("pedigree_colour_blind",
+       twoGenerations(
+           false, false,
+           {{{80, 98}, true, true, 1}, {{135, 98}, false, false, 2}, {{190, 98}, false, false, 3}},
+           QStringLiteral("色盲")));
+  keep("pedigree_recessive",
+       twoGenerations(
+           false, false,
+           {{{80, 98}, false, false, 1}, {{135, 98}, false, true, 2}, {{190, 98}, true, false, 3}},
+           QStringLiteral("患病")));
   keep("pedigree_dominant",
-       twoGenerations(true, true, {{{115, 98}, false, false, 1}, {{175, 98}, true, true, 2}}, QStringLiteral("患病")));
-  keep("pedigree_haemophilia", twoGenerations(false, false,
-                                              {{{80, 98}, true, true, 1}, {{135, 98}, false, false, 2},
-                                               {{190, 98}, true, false, 3}},
-                                              QStringLiteral("血友病")));
+       twoGenerations(true, true, {{{115, 98}, false, false, 1}, {{175, 98}, true, true, 2}},
+                      QStringLiteral("患病")));
+  keep("pedigree_haemophilia",
+       twoGenerations(
+           false, false,
+           {{{80, 98}, true, true, 1}, {{135, 98}, false, false, 2}, {{190, 98}, true, false, 3}},
+           QStringLiteral("血友病")));
   keep("pedigree_polydactyly", polydactylyPedigree());
   keep("meiosis_cells", meiosisCells());
   keep("chromosome_genes", chromosomeGenes());

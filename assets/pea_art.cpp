@@ -209,8 +209,7 @@ void drawPeaPlant(QPainter& p, QPointF base, qreal height, const PlantLook& look
 
   const qreal flower = unit * 0.95;
   switch (look.flowers) {
-    case FlowerPlace::None:
-      break;
+    case FlowerPlace::None: break;
     case FlowerPlace::Axils:
       for (int i = look.tall ? 1 : 0; i < nodes; ++i) {
         const qreal side = (i % 2) ? 1 : -1;

@@ -137,8 +137,8 @@ void drawTail(QPainter& p, const Phage& phage, const PhageProfile& profile) {
   if (profile.tubeBottom < profile.baseplateBottom) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 84, 60));
-    p.drawRect(QRectF(-1.3, -profile.baseplateBottom, 2.6,
-                      profile.baseplateBottom - profile.tubeBottom));
+    p.drawRect(
+        QRectF(-1.3, -profile.baseplateBottom, 2.6, profile.baseplateBottom - profile.tubeBottom));
   }
   p.setPen(QPen(kSheathEdge, 0.8));
   p.setBrush(QColor(84, 50, 20));

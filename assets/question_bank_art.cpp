@@ -26,9 +26,9 @@ struct Child {
   QColor legs;
   QColor hair;
   bool girl;
-  qreal leftArm;   // degrees from hanging straight down, outwards
+  qreal leftArm;  // degrees from hanging straight down, outwards
   qreal rightArm;
-  qreal stride;    // how far the feet stand apart, in heights
+  qreal stride;  // how far the feet stand apart, in heights
 };
 
 QPointF along(QPointF from, qreal length, qreal degreesFromDown) {
@@ -75,7 +75,8 @@ QPointF drawChild(QPainter& p, const Child& c) {
   p.setBrush(kSkin);
   p.drawEllipse(head, headR, headR);
   p.setBrush(c.hair);
-  p.drawChord(QRectF(head.x() - headR, head.y() - headR * 1.05, 2 * headR, 1.5 * headR), 0, 180 * 16);
+  p.drawChord(QRectF(head.x() - headR, head.y() - headR * 1.05, 2 * headR, 1.5 * headR), 0,
+              180 * 16);
   if (c.girl) {
     p.drawEllipse(head + QPointF(-headR * 1.05, headR * 0.1), headR * 0.35, headR * 0.45);
     p.drawEllipse(head + QPointF(headR * 1.05, headR * 0.1), headR * 0.35, headR * 0.45);
@@ -85,7 +86,8 @@ QPointF drawChild(QPainter& p, const Child& c) {
   p.drawEllipse(head + QPointF(headR * 0.35, headR * 0.15), headR * 0.1, headR * 0.12);
   p.setPen(QPen(QColor(190, 70, 60), 1.2, Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(head.x() - headR * 0.35, head.y() + headR * 0.2, headR * 0.7, headR * 0.45), 200 * 16, 140 * 16);
+  p.drawArc(QRectF(head.x() - headR * 0.35, head.y() + headR * 0.2, headR * 0.7, headR * 0.45),
+            200 * 16, 140 * 16);
   p.restore();
   return rightHand;
 }
@@ -175,19 +177,20 @@ QImage placeholder() {
   p.drawEllipse(QPointF(32, 138), 26, 24);
   p.setBrush(QColor(96, 180, 86));
   p.drawEllipse(QPointF(22, 130), 14, 12);
-  drawChild(p, {QPointF(110, 238), 52, QColor(240, 90, 90), QColor(60, 80, 150), QColor(60, 40, 30), true, 40, 110,
-                0.12});
-  drawChild(p, {QPointF(160, 240), 56, QColor(250, 200, 60), QColor(50, 70, 130), QColor(40, 30, 20), false, 110, 30,
-                0.1});
+  drawChild(p, {QPointF(110, 238), 52, QColor(240, 90, 90), QColor(60, 80, 150), QColor(60, 40, 30),
+                true, 40, 110, 0.12});
+  drawChild(p, {QPointF(160, 240), 56, QColor(250, 200, 60), QColor(50, 70, 130),
+                QColor(40, 30, 20), false, 110, 30, 0.1});
   p.setPen(QPen(QColor(230, 60, 60), 1));
   p.setBrush(QColor(255, 255, 255));
   p.drawEllipse(QPointF(136, 176), 7, 7);
   p.setPen(QPen(QColor(230, 60, 60), 1.4));
   p.drawArc(QRectF(129, 169, 14, 14), 30 * 16, 120 * 16);
-  drawChild(p, {QPointF(250, 244), 48, QColor(120, 190, 250), QColor(230, 110, 160), QColor(90, 50, 30), true, 60, 60,
-                0.2});
-  const QPointF hand = drawChild(p, {QPointF(490, 246), 64, QColor(80, 170, 230), QColor(40, 60, 110),
-                                     QColor(40, 30, 20), false, 30, 200, 0.14});
+  drawChild(p, {QPointF(250, 244), 48, QColor(120, 190, 250), QColor(230, 110, 160),
+                QColor(90, 50, 30), true, 60, 60, 0.2});
+  const QPointF hand =
+      drawChild(p, {QPointF(490, 246), 64, QColor(80, 170, 230), QColor(40, 60, 110),
+                    QColor(40, 30, 20), false, 30, 200, 0.14});
   p.setPen(QPen(QColor(255, 255, 255, 200), 1.4, Qt::DashLine));
   p.setBrush(Qt::NoBrush);
   QPainterPath flight;
@@ -205,8 +208,8 @@ QImage placeholder() {
   heading.setPixelSize(15);
   p.setFont(heading);
   p.setPen(QColor(200, 60, 20));
-  p.drawText(QRectF(plate.left() + 8, plate.top() + 4, plate.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
-             kPlaceholderHeading);
+  p.drawText(QRectF(plate.left() + 8, plate.top() + 4, plate.width() - 16, 20),
+             Qt::AlignLeft | Qt::AlignVCenter, kPlaceholderHeading);
   QTextDocument hints;
   hints.setDocumentMargin(0);
   QFont body(QStringLiteral("微软雅黑"));
@@ -252,7 +255,8 @@ QImage background() {
   p.setFont(heading);
   const QRect headingRect(380, 16, 400, 62);
   p.setPen(QColor(0, 50, 20, 150));
-  p.drawText(headingRect.translated(2, 2), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("遗传学自学测试题库"));
+  p.drawText(headingRect.translated(2, 2), Qt::AlignRight | Qt::AlignVCenter,
+             QStringLiteral("遗传学自学测试题库"));
   p.setPen(Qt::white);
   p.drawText(headingRect, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("遗传学自学测试题库"));
 

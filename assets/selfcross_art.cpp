@@ -114,21 +114,11 @@ QImage offspringPicture(const OffspringPicture& picture) {
   drawCrossSign(p, kWidth / 2, 6, /*selfing=*/true);
   Drawn drawn;
   switch (picture.kind()) {
-    case PictureKind::Neutral:
-      drawNeutral(p, picture, drawn);
-      break;
-    case PictureKind::OneClass:
-      drawOneClass(p, picture, drawn);
-      break;
-    case PictureKind::TwoClasses:
-      drawTwoClasses(p, picture, drawn);
-      break;
-    case PictureKind::FourClasses:
-      drawFourClasses(p, picture, drawn);
-      break;
-    case PictureKind::EightClasses:
-      drawEightClasses(p, picture, drawn);
-      break;
+    case PictureKind::Neutral: drawNeutral(p, picture, drawn); break;
+    case PictureKind::OneClass: drawOneClass(p, picture, drawn); break;
+    case PictureKind::TwoClasses: drawTwoClasses(p, picture, drawn); break;
+    case PictureKind::FourClasses: drawFourClasses(p, picture, drawn); break;
+    case PictureKind::EightClasses: drawEightClasses(p, picture, drawn); break;
   }
   p.end();
   // Opaque 24-bit colour, as a photograph of a drawing would be.

@@ -29,7 +29,8 @@ struct Kind {
   int size;
   int onPaper;
 };
-const Kind kKinds[] = {{"单选题", 93, 30}, {"多选题", 20, 10}, {"简答题", 24, 5}, {"实验题", 15, 5}};
+const Kind kKinds[] = {
+    {"单选题", 93, 30}, {"多选题", 20, 10}, {"简答题", 24, 5}, {"实验题", 15, 5}};
 
 QByteArray png(int w, int h) {
   QImage image(w, h, QImage::Format_RGB32);
@@ -56,10 +57,12 @@ QByteArray makeBank() {
   for (const Kind& k : kKinds) {
     for (int i = 1; i <= k.size; ++i) {
       const qsizetype start = d.size();
-      d.appendText(QStringLiteral("豌豆的高茎(D)对矮茎(d)为显性，红花(R)对白花(r)为显性。基因型为DdRr的植株自交，"
-                                  "后代中表现型与亲本不同的个体所占的比例是（  ）第%1问")
-                       .arg(++n),
-                   song);
+      d.appendText(
+          QStringLiteral(
+              "豌豆的高茎(D)对矮茎(d)为显性，红花(R)对白花(r)为显性。基因型为DdRr的植株自交，"
+              "后代中表现型与亲本不同的个体所占的比例是（  ）第%1问")
+              .arg(++n),
+          song);
       if (n % 5 == 0) {
         d.appendParagraphEnd(Alignment::Justify, song);
         d.appendPicture(picture, song);
@@ -68,7 +71,8 @@ QByteArray makeBank() {
         d.appendParagraphEnd(Alignment::Justify, song);
         d.appendText(QString::fromUtf8(option), song);
       }
-      d.addBookmark(QStringLiteral("%1第%2题").arg(QString::fromUtf8(k.name)).arg(i), start, d.size());
+      d.addBookmark(QStringLiteral("%1第%2题").arg(QString::fromUtf8(k.name)).arg(i), start,
+                    d.size());
       d.appendParagraphEnd(Alignment::Left, song);
     }
   }
@@ -101,7 +105,9 @@ void OpenBank(benchmark::State& state) {
     int found = 0;
     for (const Kind& k : kKinds)
       for (int i = 1; i <= k.size; ++i)
-        found += bank.Bookmarks().Item(QStringLiteral("%1第%2题").arg(QString::fromUtf8(k.name)).arg(i)).valid();
+        found += bank.Bookmarks()
+                     .Item(QStringLiteral("%1第%2题").arg(QString::fromUtf8(k.name)).arg(i))
+                     .valid();
     if (found != 152) state.SkipWithError("bookmarks missing");
     bank.Close(false);
     word->Quit();
@@ -127,7 +133,8 @@ void WritePaper(benchmark::State& state) {
     sel.TypeParagraph();
     sel.Font().setSize(10.5f);
     sel.Font().setName(QStringLiteral("宋体"));
-    sel.TypeText(QStringLiteral("本卷共四个大题50个小题   满分：100分  时量：60分钟   命题：Tessaline"));
+    sel.TypeText(
+        QStringLiteral("本卷共四个大题50个小题   满分：100分  时量：60分钟   命题：Tessaline"));
     sel.TypeParagraph();
     sel.TypeParagraph();
     sel.ParagraphFormat().setAlignment(Alignment::Left);
@@ -145,7 +152,8 @@ void WritePaper(benchmark::State& state) {
       sel.ParagraphFormat().setAlignment(Alignment::Left);
       sel.TypeParagraph();
       for (int i = 1; i <= k.onPaper; ++i) {
-        const QString key = QStringLiteral("%1第%2题").arg(QString::fromUtf8(k.name)).arg((i * 7) % k.size + 1);
+        const QString key =
+            QStringLiteral("%1第%2题").arg(QString::fromUtf8(k.name)).arg((i * 7) % k.size + 1);
         sel.TypeText(QStringLiteral("%1、").arg(++q));
         if (!sel.InsertFile(g_bank, key)) state.SkipWithError("question missing");
         word->ActiveDocument().Bookmarks().Item(key).Delete();
@@ -174,8 +182,10 @@ int main(int argc, char** argv) {
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
     const QString a = QString::fromLocal8Bit(argv[i]);
-    if (a.startsWith(QLatin1String("--bank="))) g_bank = a.mid(7);
-    else rest.push_back(argv[i]);
+    if (a.startsWith(QLatin1String("--bank=")))
+      g_bank = a.mid(7);
+    else
+      rest.push_back(argv[i]);
   }
   QFile f(g_bank);
   if (!f.open(QIODevice::WriteOnly) || f.write(makeBank()) < 0) return 1;

@@ -33,8 +33,9 @@ class Composer {
       if (q.kind != section) {
         section = q.kind;
         paragraph(QString(), kText, Alignment::Left);
-        paragraph(QString::fromUtf8(kSectionNumerals[static_cast<int>(q.kind)]) + InfoOf(q.kind).name, kHeading,
-                  Alignment::Left);
+        paragraph(
+            QString::fromUtf8(kSectionNumerals[static_cast<int>(q.kind)]) + InfoOf(q.kind).name,
+            kHeading, Alignment::Left);
       }
       question(q);
     }
@@ -65,7 +66,10 @@ class Composer {
       }
       const auto picture = pictures_(b.text);
       if (!picture) {
-        errors_ << QStringLiteral("%1:%2: %3: no picture \"%4\"").arg(q.file).arg(q.line).arg(q.key, b.text);
+        errors_ << QStringLiteral("%1:%2: %3: no picture \"%4\"")
+                       .arg(q.file)
+                       .arg(q.line)
+                       .arg(q.key, b.text);
         continue;
       }
       d_.appendPicture(picture, kText);
@@ -103,7 +107,8 @@ std::shared_ptr<const office::Picture> PictureFromPng(const QByteArray& png) {
   QImage image;
   if (!image.loadFromData(png, "PNG")) return nullptr;
   const auto emu = [](int pixels, int dotsPerMetre) {
-    return static_cast<qint64>(pixels * kEmuPerMetre / (dotsPerMetre > 0 ? dotsPerMetre : kDotsPerMetreAt96Dpi));
+    return static_cast<qint64>(pixels * kEmuPerMetre /
+                               (dotsPerMetre > 0 ? dotsPerMetre : kDotsPerMetreAt96Dpi));
   };
   auto picture = std::make_shared<office::Picture>();
   picture->data = png;

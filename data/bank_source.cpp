@@ -14,7 +14,8 @@ const QString kExplanationMark = QStringLiteral("解析：");
 const QString kPictureMark = QStringLiteral("图：");
 
 const QRegularExpression& keyPattern() {
-  static const QRegularExpression re(QStringLiteral("^(单选题|多选题|简答题|实验题)第([1-9][0-9]*)题$"));
+  static const QRegularExpression re(
+      QStringLiteral("^(单选题|多选题|简答题|实验题)第([1-9][0-9]*)题$"));
   return re;
 }
 
@@ -25,7 +26,9 @@ const QRegularExpression& keyInsideText() {
   return re;
 }
 
-bool isChoice(QuestionKind kind) { return kind == QuestionKind::Single || kind == QuestionKind::Multiple; }
+bool isChoice(QuestionKind kind) {
+  return kind == QuestionKind::Single || kind == QuestionKind::Multiple;
+}
 
 std::optional<QuestionKind> kindNamed(const QString& name) {
   for (const KindInfo& k : Kinds())
@@ -35,7 +38,8 @@ std::optional<QuestionKind> kindNamed(const QString& name) {
 
 // "A．…" with a capital letter; the letter, or none.
 std::optional<QChar> optionLetter(const QString& line) {
-  if (line.size() >= 2 && line[0] >= QLatin1Char('A') && line[0] <= QLatin1Char('Z') && line.mid(1, 1) == kOptionMark)
+  if (line.size() >= 2 && line[0] >= QLatin1Char('A') && line[0] <= QLatin1Char('Z') &&
+      line.mid(1, 1) == kOptionMark)
     return line[0];
   return std::nullopt;
 }
@@ -57,9 +61,14 @@ class FileParser {
   }
 
  private:
-  void error(const QString& message) { errors_ << QStringLiteral("%1:%2: %3").arg(file_.name).arg(line_).arg(message); }
+  void error(const QString& message) {
+    errors_ << QStringLiteral("%1:%2: %3").arg(file_.name).arg(line_).arg(message);
+  }
   void questionError(const QString& message) {
-    errors_ << QStringLiteral("%1:%2: %3: %4").arg(file_.name).arg(current_->line).arg(current_->key, message);
+    errors_ << QStringLiteral("%1:%2: %3: %4")
+                   .arg(file_.name)
+                   .arg(current_->line)
+                   .arg(current_->key, message);
   }
 
   void take(const QString& text) {
@@ -80,19 +89,23 @@ class FileParser {
     }
     if (text.startsWith(kExplanationMark)) {
       if (explanationSeen_) return questionError(QStringLiteral("a second explanation"));
-      if (!answerSeen_) return questionError(QStringLiteral("the explanation stands before the answer"));
+      if (!answerSeen_)
+        return questionError(QStringLiteral("the explanation stands before the answer"));
       explanationSeen_ = true;
       current_->explanation = text.mid(kExplanationMark.size()).trimmed();
       return;
     }
     if (answerSeen_) return questionError(QStringLiteral("text after the answer: ") + text);
     if (const auto letter = optionLetter(text)) return takeOption(*letter, text.mid(2).trimmed());
-    if (!current_->options.isEmpty()) return questionError(QStringLiteral("stem text after the options: ") + text);
+    if (!current_->options.isEmpty())
+      return questionError(QStringLiteral("stem text after the options: ") + text);
     if (text.startsWith(kPictureMark)) {
       const QString name = text.mid(kPictureMark.size()).trimmed();
       static const QRegularExpression namePattern(QStringLiteral("^[a-z0-9_]+$"));
-      if (!namePattern.match(name).hasMatch()) return questionError(QStringLiteral("bad picture name \"%1\"").arg(name));
-      if (current_->stem.empty()) return questionError(QStringLiteral("a picture before the first stem text"));
+      if (!namePattern.match(name).hasMatch())
+        return questionError(QStringLiteral("bad picture name \"%1\"").arg(name));
+      if (current_->stem.empty())
+        return questionError(QStringLiteral("a picture before the first stem text"));
       current_->stem.push_back({Block::Type::Picture, name});
       return;
     }
@@ -100,10 +113,12 @@ class FileParser {
   }
 
   void takeOption(QChar letter, const QString& text) {
-    if (!isChoice(current_->kind)) return questionError(QStringLiteral("a %1 has no options").arg(InfoOf(current_->kind).name));
+    if (!isChoice(current_->kind))
+      return questionError(QStringLiteral("a %1 has no options").arg(InfoOf(current_->kind).name));
     const QChar expected(char16_t(u'A' + current_->options.size()));
     if (letter != expected)
-      return questionError(QStringLiteral("option %1 stands where option %2 belongs").arg(letter).arg(expected));
+      return questionError(
+          QStringLiteral("option %1 stands where option %2 belongs").arg(letter).arg(expected));
     if (text.isEmpty()) return questionError(QStringLiteral("option %1 is empty").arg(letter));
     current_->options << text;
   }
@@ -136,11 +151,15 @@ class FileParser {
     Question& q = *current_;
     if (q.stem.empty()) questionError(QStringLiteral("no stem"));
     if (q.kind == QuestionKind::Single && q.options.size() != 4)
-      questionError(QStringLiteral("a 单选题 needs options A to D, it has %1").arg(q.options.size()));
+      questionError(
+          QStringLiteral("a 单选题 needs options A to D, it has %1").arg(q.options.size()));
     if (q.kind == QuestionKind::Multiple && (q.options.size() < 4 || q.options.size() > 5))
-      questionError(QStringLiteral("a 多选题 needs four or five options, it has %1").arg(q.options.size()));
-    if (q.answer.isEmpty()) questionError(QStringLiteral("no answer"));
-    else if (isChoice(q.kind)) checkLetters(q);
+      questionError(
+          QStringLiteral("a 多选题 needs four or five options, it has %1").arg(q.options.size()));
+    if (q.answer.isEmpty())
+      questionError(QStringLiteral("no answer"));
+    else if (isChoice(q.kind))
+      checkLetters(q);
     if (q.explanation.isEmpty()) questionError(QStringLiteral("no explanation"));
 
     QStringList texts{q.answer, q.explanation};
@@ -151,17 +170,20 @@ class FileParser {
       if (!SplitMarks(t)) questionError(QStringLiteral("malformed ^{…} or _{…} in \"%1\"").arg(t));
     // On a paper the next number is typed in the look the question ends with.
     const QString* last = !q.options.isEmpty() ? &q.options.back()
-                          : !q.stem.empty() && q.stem.back().type == Block::Type::Text ? &q.stem.back().text
-                                                                                       : nullptr;
+                          : !q.stem.empty() && q.stem.back().type == Block::Type::Text
+                              ? &q.stem.back().text
+                              : nullptr;
     if (last) {
       const auto runs = SplitMarks(*last);
       if (runs && !runs->empty() && runs->back().vertical != office::VerticalAlign::Baseline)
-        questionError(QStringLiteral("ends in raised or lowered letters, which the next number on a paper would take"));
+        questionError(QStringLiteral(
+            "ends in raised or lowered letters, which the next number on a paper would take"));
     }
     texts.removeFirst();  // the answer section may name keys; the question may not
     texts.removeFirst();
     for (const QString& t : texts)
-      if (keyInsideText().match(t).hasMatch()) questionError(QStringLiteral("a question key inside the question: ") + t);
+      if (keyInsideText().match(t).hasMatch())
+        questionError(QStringLiteral("a question key inside the question: ") + t);
   }
 
   void checkLetters(const Question& q) {
@@ -196,19 +218,27 @@ void checkKeys(const std::vector<Question>& questions, QStringList& errors) {
   for (const Question& q : questions) {
     const QString where = QStringLiteral("%1:%2: %3: ").arg(q.file).arg(q.line).arg(q.key);
     if (const Question* first = seen.value(q.key)) {
-      errors << where + QStringLiteral("a second time (first at %1:%2)").arg(first->file).arg(first->line);
+      errors
+          << where +
+                 QStringLiteral("a second time (first at %1:%2)").arg(first->file).arg(first->line);
       continue;
     }
     seen.insert(q.key, &q);
     const int size = InfoOf(q.kind).bankSize;
-    if (q.number > size) errors << where + QStringLiteral("the bank has %1 %2 only").arg(size).arg(InfoOf(q.kind).name);
+    if (q.number > size)
+      errors << where +
+                    QStringLiteral("the bank has %1 %2 only").arg(size).arg(InfoOf(q.kind).name);
     ++counts[q.kind];
   }
   for (const KindInfo& k : Kinds()) {
     for (int n = 1; n <= k.bankSize; ++n)
-      if (!seen.contains(QuestionKeyOf(k.kind, n))) errors << QuestionKeyOf(k.kind, n) + QStringLiteral(": missing");
+      if (!seen.contains(QuestionKeyOf(k.kind, n)))
+        errors << QuestionKeyOf(k.kind, n) + QStringLiteral(": missing");
     if (counts[k.kind] != k.bankSize)
-      errors << QStringLiteral("%1: %2 questions, the bank needs %3").arg(k.name).arg(counts[k.kind]).arg(k.bankSize);
+      errors << QStringLiteral("%1: %2 questions, the bank needs %3")
+                    .arg(k.name)
+                    .arg(counts[k.kind])
+                    .arg(k.bankSize);
   }
   if (!errors.isEmpty()) return;
   int i = 0;
@@ -216,8 +246,10 @@ void checkKeys(const std::vector<Question>& questions, QStringList& errors) {
     for (int n = 1; n <= k.bankSize; ++n, ++i) {
       const Question& q = questions[i];
       if (q.key != QuestionKeyOf(k.kind, n)) {
-        errors << QStringLiteral("%1:%2: %3: stands where %4 belongs").arg(q.file).arg(q.line).arg(q.key,
-                                                                                                   QuestionKeyOf(k.kind, n));
+        errors << QStringLiteral("%1:%2: %3: stands where %4 belongs")
+                      .arg(q.file)
+                      .arg(q.line)
+                      .arg(q.key, QuestionKeyOf(k.kind, n));
         return;
       }
     }
@@ -262,7 +294,8 @@ std::optional<std::vector<Run>> SplitMarks(const QString& marked) {
     const bool opens = i + 1 < marked.size() && marked[i + 1] == QLatin1Char('{');
     // A lone "_" is the blank of a genotype such as A_B_; before a digit it
     // is a lowering without its braces (F_1).
-    const bool blank = c == QLatin1Char('_') && !opens && !(i + 1 < marked.size() && marked[i + 1].isDigit());
+    const bool blank =
+        c == QLatin1Char('_') && !opens && !(i + 1 < marked.size() && marked[i + 1].isDigit());
     if ((c != QLatin1Char('^') && c != QLatin1Char('_')) || blank) {
       plain.append(c);
       continue;

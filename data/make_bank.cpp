@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
 
   const auto bytes = tess::office::writeDocx(composed.document);
   QSaveFile out(args[1]);
-  if (!bytes || !out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size() || !out.commit())
+  if (!bytes || !out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size() ||
+      !out.commit())
     return fail({args[1] + QStringLiteral(": cannot be written")});
   return 0;
 }

@@ -4,10 +4,10 @@
 #include <QIcon>
 
 #include "cross_lab/cross_form.h"
+#include "demos/colour_vision/form/colour_vision_form.h"
 #include "demos/phage/phage_form.h"
 #include "demos/protein/protein_form.h"
 #include "demos/segregation/form/segregation_form.h"
-#include "demos/colour_vision/form/colour_vision_form.h"
 #include "office/document_viewer.h"
 #include "office/word_session.h"
 #include "platform/desktop.h"
@@ -47,8 +47,9 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   platform::QtTimerFactory timers;
   office::DesktopDocumentViewer viewer;
   office::EngineWordFactory word(clipboard, viewer, office::defaultDocumentFolder());
-  word.setWriteFailed(
-      [&messages] { messages.show(office::kDocumentNotWritten, platform::MessageIcon::Information, QString()); });
+  word.setWriteFailed([&messages] {
+    messages.show(office::kDocumentNotWritten, platform::MessageIcon::Information, QString());
+  });
   platform::Services services;
   services.messages = &messages;
   services.wave = &wave;

@@ -6,8 +6,8 @@
 namespace tess::cross_lab {
 using genetics::kBreak;
 
-QString CrossTypeNote(const QString& text1, const QString& text2,
-                      const genetics::AlleleLetters& pz, const genetics::AlleleLetters& mb) {
+QString CrossTypeNote(const QString& text1, const QString& text2, const genetics::AlleleLetters& pz,
+                      const genetics::AlleleLetters& mb) {
   if (text1 == text2) return kSelfCrossNote;
   // The first letter of each pair position; empty slots count as equal.
   const auto recessiveTester = [](const genetics::AlleleLetters& tester,

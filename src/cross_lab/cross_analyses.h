@@ -37,8 +37,8 @@ struct CrossWorkingStore {
 
 // Self-cross when both boxes hold the same text; test-cross when one parent's
 // first letters are the other's in lower case at all three pair positions.
-QString CrossTypeNote(const QString& text1, const QString& text2,
-                      const genetics::AlleleLetters& pz, const genetics::AlleleLetters& mb);
+QString CrossTypeNote(const QString& text1, const QString& text2, const genetics::AlleleLetters& pz,
+                      const genetics::AlleleLetters& mb);
 
 class CrossAnalyses {
  public:

@@ -28,22 +28,22 @@ ui::GenotypeBox* addGenotypeBox(QWidget* form, const char* name, int x,
 
 CrossForm::CrossForm(ui::FormHost& host, const platform::Services& services,
                      const office::OfficeServices& office, shell::Navigator& navigator)
-    : FormWith(host, services, QStringLiteral("杂交实验"), QStringLiteral("Orlimo遗传——杂交模拟实验"),
-               QSize(12108, 8796)),
+    : FormWith(host, services, QStringLiteral("杂交实验"),
+               QStringLiteral("Orlimo遗传——杂交模拟实验"), QSize(12108, 8796)),
       office_(office),
       navigator_(navigator) {}
 
 void CrossForm::layOutControls(QWidget* w) {
   // Small enough for the thirteen lines of two gamete lists in Label1.
   w->setFont(ui::designFont(QStringLiteral("微软雅黑"), 8.5));
-  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/cross/background.jpg"),
-                                 12090, 8820);
+  c->Image45 =
+      ui::addBackground(w, "Image45", QStringLiteral(":/art/cross/background.jpg"), 12090, 8820);
 
-  c->Label11 = ui::addLabel(w, "Label11", shell::BackgroundMusicToggle::kPlayCaption, 8685, 1560,
-                        1185, 240);
+  c->Label11 =
+      ui::addLabel(w, "Label11", shell::BackgroundMusicToggle::kPlayCaption, 8685, 1560, 1185, 240);
   c->Label11->setTextColor(QColor(0, 0, 0));
   c->Label12 = ui::addLabel(w, "Label12", shell::BackgroundMusicToggle::kChangeCaption, 10215, 1545,
-                        1170, 210);
+                            1170, 210);
   c->Label12->setTextColor(QColor(255, 255, 255));
   c->Label12->hide();
   new shell::BackgroundMusicToggle(services, c->Label11, c->Label12);
@@ -94,13 +94,11 @@ void CrossForm::onLoad() {
 }
 
 void CrossForm::onText1Changed() {
-  handleGenotypeChange(c->Text1, c->store.pz, genetics::kFatherTypingStatus,
-                       &CrossForm::亲本表型);
+  handleGenotypeChange(c->Text1, c->store.pz, genetics::kFatherTypingStatus, &CrossForm::亲本表型);
 }
 
 void CrossForm::onText2Changed() {
-  handleGenotypeChange(c->Text2, c->store.mb, genetics::kMotherTypingStatus,
-                       &CrossForm::母本表型);
+  handleGenotypeChange(c->Text2, c->store.mb, genetics::kMotherTypingStatus, &CrossForm::母本表型);
 }
 
 void CrossForm::handleGenotypeChange(ui::GenotypeBox* box, genetics::AlleleLetters& letters,
@@ -117,12 +115,12 @@ void CrossForm::handleGenotypeChange(ui::GenotypeBox* box, genetics::AlleleLette
 
 void CrossForm::亲本表型() {
   pea_forms::ShowPhenotype(c->store.pz, static_cast<int>(c->Text1->text().size()), c->qbbxWords,
-                          *c->qbbx);
+                           *c->qbbx);
 }
 
 void CrossForm::母本表型() {
   pea_forms::ShowPhenotype(c->store.mb, static_cast<int>(c->Text2->text().size()), c->mbbxWords,
-                          *c->mbbx);
+                           *c->mbbx);
 }
 
 void CrossForm::onUnload() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/true); }
@@ -140,8 +138,9 @@ void CrossForm::ExportCrossReport() {
   onText1Changed();
   onText2Changed();
   analyses().AnalyseParentGametes();
-  const CrossReportSource source{c->Text1->text(), c->qbbx->caption(),   c->Text2->text(), c->mbbx->caption(),
-                                 c->Label1->caption(), c->Label10, c->Label7->caption()};
+  const CrossReportSource source{c->Text1->text(),    c->qbbx->caption(),   c->Text2->text(),
+                                 c->mbbx->caption(),  c->Label1->caption(), c->Label10,
+                                 c->Label7->caption()};
   const QDate date = services.clock->now().date();
   const QTime time = services.clock->now().time();
   const CrossReport report = MakeCrossReport(source, date, time);
@@ -159,8 +158,7 @@ void CrossForm::onImage6Click() { navigator_.ReturnToMainMenu(*this, /*stopMusic
 void CrossForm::dyj() {
   if (platform::InstalledPrinterCount() == 0) {
     services.messages->show(QStringLiteral("  您的系统还未安装打印机，请先安装……"),
-                            platform::MessageIcon::Exclamation,
-                            QStringLiteral("  Tamsi提醒您……"));
+                            platform::MessageIcon::Exclamation, QStringLiteral("  Tamsi提醒您……"));
   }
 }
 

@@ -25,11 +25,12 @@ CrossReport MakeCrossReport(const CrossReportSource& s, const QDate& date, const
   const QString gametes = s.label1 + B + kFourBlanks;
   const QString genotypes = s.label10 + B + kFourBlanks;
   const QString phenotypes = s.label7 + B + kFourBlanks;
-  r.ReportBody = QStringLiteral("【一、杂交所用的亲本基因型及表现型情况】   ") + B + ParentsSentence(s) + B + B +
-                 QStringLiteral("【二、杂交中亲本所产生的配子情况分析】   ") + gametes + B + B +
-                 QStringLiteral("【三、杂交所产生的子代基因型情况分析】   ") + genotypes + kFiveBlanks + B +
-                 kFiveBlanks + B + QStringLiteral("【四、杂交所产生的子代表现型情况分析】   ") + phenotypes +
-                 kFiveBlanks + B;
+  r.ReportBody =
+      QStringLiteral("【一、杂交所用的亲本基因型及表现型情况】   ") + B + ParentsSentence(s) + B +
+      B + QStringLiteral("【二、杂交中亲本所产生的配子情况分析】   ") + gametes + B + B +
+      QStringLiteral("【三、杂交所产生的子代基因型情况分析】   ") + genotypes + kFiveBlanks + B +
+      kFiveBlanks + B + QStringLiteral("【四、杂交所产生的子代表现型情况分析】   ") + phenotypes +
+      kFiveBlanks + B;
   r.ReportFooter = QStringLiteral(" 以上分析结果由《Tessaline》提供    时间：") +
                    date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("   ") +
                    time.toString(QStringLiteral("HH:mm:ss")) + B + kFiveBlanks + B;

@@ -14,13 +14,13 @@ namespace tess::cross_lab {
 
 // What the report reads of the form after the analyses are refreshed.
 struct CrossReportSource {
-  QString text1;   // the father's genotype
-  QString qbbx;    // his phenotype words
-  QString text2;   // the mother's genotype
-  QString mbbx;    // her phenotype words
-  QString label1;  // the gametes of both parents
-  QString label10; // the report copy of the offspring genotypes
-  QString label7;  // the offspring phenotypes
+  QString text1;    // the father's genotype
+  QString qbbx;     // his phenotype words
+  QString text2;    // the mother's genotype
+  QString mbbx;     // her phenotype words
+  QString label1;   // the gametes of both parents
+  QString label10;  // the report copy of the offspring genotypes
+  QString label7;   // the offspring phenotypes
 };
 
 struct CrossReport {

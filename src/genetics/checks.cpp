@@ -32,15 +32,12 @@ bool GenotypeEntryCheck(const AlleleLetters& letters, int length, EntryMode mode
   switch (length) {
     case 2:
     case 4:
-    case 6:
-      return pairPasses(length);
-    case 3:
-      return !sameLetter(code(letters, 1), code(letters, 3));
+    case 6: return pairPasses(length);
+    case 3: return !sameLetter(code(letters, 1), code(letters, 3));
     case 5:
       return !sameLetter(code(letters, 1), code(letters, 5)) &&
              !sameLetter(code(letters, 3), code(letters, 5));
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -53,7 +50,8 @@ QString ParentGenotypeCheck(const AlleleLetters& letters, int length, ParentRole
   const bool shared = (pairs >= 2 && lower(letters, 2) == lower(letters, 4)) ||
                       (pairs == 3 && (lower(letters, 2) == lower(letters, 6) ||
                                       lower(letters, 6) == lower(letters, 4)));
-  if (shared) return QStringLiteral("    抱歉！您输入的%1不同等位基因使用了相同字符，请检查！").arg(who);
+  if (shared)
+    return QStringLiteral("    抱歉！您输入的%1不同等位基因使用了相同字符，请检查！").arg(who);
 
   for (int k = 1; k <= pairs; ++k) {
     if (lower(letters, 2 * k - 1) != lower(letters, 2 * k))
@@ -80,7 +78,8 @@ QString CrossMatchCheck(const Genotype& father, const Genotype& mother) {
 
 QString CrossGenotypeCheck(const Genotype& father, const Genotype& mother) {
   QString message = ParentGenotypeCheck(father.letters, father.length, ParentRole::Father);
-  if (message.isEmpty()) message = ParentGenotypeCheck(mother.letters, mother.length, ParentRole::Mother);
+  if (message.isEmpty())
+    message = ParentGenotypeCheck(mother.letters, mother.length, ParentRole::Mother);
   if (message.isEmpty()) message = CrossMatchCheck(father, mother);
   return message;
 }

@@ -20,7 +20,8 @@ bool GenotypeEntryCheck(const AlleleLetters& letters, int length, EntryMode mode
 inline const QString kFatherTypingStatus = QStringLiteral("    正在输入父本基因型！");
 inline const QString kMotherTypingStatus = QStringLiteral("    正在输入母本基因型！");
 inline const QString kPlantTypingStatus = QStringLiteral("    正在输入植株基因型！");
-inline const QString kRefusedLetterMessage = QStringLiteral("    抱歉！您输入的等位基因可能有误，请检查！");
+inline const QString kRefusedLetterMessage =
+    QStringLiteral("    抱歉！您输入的等位基因可能有误，请检查！");
 
 // One genotype by itself: empty when it passes, else the first failure's
 // message. Lengths other than 2, 4 and 6 pass untested.

@@ -19,16 +19,11 @@ QStringList gameteKinds(const AlleleLetters& letters) {
 
 QString gameteRatioText(qsizetype kinds) {
   switch (kinds) {
-    case 1:
-      return QStringLiteral("    1");
-    case 2:
-      return QStringLiteral("    1 ： 1");
-    case 4:
-      return QStringLiteral("    1 ： 1  ：  1  ：  1");
-    case 8:
-      return QStringLiteral("    1 ： 1  ：  1  ：  1  ： 1  ：  1  ：  1  ：  1");
-    default:
-      return QString();
+    case 1: return QStringLiteral("    1");
+    case 2: return QStringLiteral("    1 ： 1");
+    case 4: return QStringLiteral("    1 ： 1  ：  1  ：  1");
+    case 8: return QStringLiteral("    1 ： 1  ：  1  ：  1  ： 1  ：  1  ：  1  ：  1");
+    default: return QString();
   }
 }
 

@@ -50,13 +50,13 @@ enum class PairState { HomozygousDominant, Heterozygous, HomozygousRecessive };
 std::optional<PairState> StateOf(const AllelePair& pair);
 
 struct TraitPair {
-  int pair;                    // 1 to 3
-  const char* headerName;      // Label2, Label5, Label6
-  QString header;              // "第1对相对性状（显/隐）"
-  const char* captionName;     // bx01, bx02, bx03
-  QString caption;             // "高茎与矮茎"
-  QString crossTooltip;        // tooltip of the caption on the cross form
-  QString labTooltip;          // on the self-cross and test-cross forms
+  int pair;                 // 1 to 3
+  const char* headerName;   // Label2, Label5, Label6
+  QString header;           // "第1对相对性状（显/隐）"
+  const char* captionName;  // bx01, bx02, bx03
+  QString caption;          // "高茎与矮茎"
+  QString crossTooltip;     // tooltip of the caption on the cross form
+  QString labTooltip;       // on the self-cross and test-cross forms
 
   QString dominantWord() const { return caption.left(2); }
   QString recessiveWord() const { return caption.right(2); }

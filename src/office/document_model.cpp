@@ -46,13 +46,15 @@ QString DocumentModel::text(qsizetype start, qsizetype end) const {
 }
 
 size_t qHash(const CharFormat& f, size_t seed) noexcept {
-  return qHashMulti(seed, f.fontName, f.size, f.bold, f.italic, f.underline, static_cast<int>(f.vertical));
+  return qHashMulti(seed, f.fontName, f.size, f.bold, f.italic, f.underline,
+                    static_cast<int>(f.vertical));
 }
 
 std::int32_t DocumentModel::intern(const CharFormat& format) {
   // Runs in a row mostly share their format.
   if (lastFormat_ >= 0 && formats_[lastFormat_] == format) return lastFormat_;
-  if (const auto it = formatIndex_.constFind(format); it != formatIndex_.constEnd()) return lastFormat_ = *it;
+  if (const auto it = formatIndex_.constFind(format); it != formatIndex_.constEnd())
+    return lastFormat_ = *it;
   formats_.push_back(format);
   const auto index = static_cast<std::int32_t>(formats_.size() - 1);
   formatIndex_.insert(format, index);
@@ -61,10 +63,12 @@ std::int32_t DocumentModel::intern(const CharFormat& format) {
 
 void DocumentModel::appendText(QStringView text, const CharFormat& format) {
   const std::int32_t f = intern(format);
-  for (QChar c : text) elements_.push_back({Element::Kind::Char, Alignment::Left, c.unicode(), f, -1});
+  for (QChar c : text)
+    elements_.push_back({Element::Kind::Char, Alignment::Left, c.unicode(), f, -1});
 }
 
-void DocumentModel::appendPicture(std::shared_ptr<const Picture> picture, const CharFormat& format) {
+void DocumentModel::appendPicture(std::shared_ptr<const Picture> picture,
+                                  const CharFormat& format) {
   pictures_.push_back(std::move(picture));
   elements_.push_back({Element::Kind::Picture, Alignment::Left, kObjectChar, intern(format),
                        static_cast<std::int32_t>(pictures_.size() - 1)});
@@ -87,7 +91,8 @@ qsizetype DocumentModel::paragraphEndFrom(qsizetype at) const {
 
 CharFormat DocumentModel::formatAt(qsizetype at) const {
   at = std::clamp<qsizetype>(at, 0, size());
-  if (at > 0 && elements_[at - 1].kind != Element::Kind::ParagraphEnd) return formats_[elements_[at - 1].format];
+  if (at > 0 && elements_[at - 1].kind != Element::Kind::ParagraphEnd)
+    return formats_[elements_[at - 1].format];
   const qsizetype end = paragraphEndFrom(at);
   if (end < size()) return formats_[elements_[end].format];
   return CharFormat{};
@@ -104,8 +109,7 @@ qsizetype DocumentModel::insertText(qsizetype at, QStringView text, const CharFo
   at = std::clamp<qsizetype>(at, 0, size());
   const std::int32_t f = intern(format);
   const qsizetype splitEnd = paragraphEndFrom(at);
-  const Alignment alignment =
-      splitEnd < size() ? elements_[splitEnd].alignment : Alignment::Left;
+  const Alignment alignment = splitEnd < size() ? elements_[splitEnd].alignment : Alignment::Left;
   std::vector<Element> added;
   added.reserve(text.size());
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -162,12 +166,14 @@ DocumentModel DocumentModel::slice(qsizetype start, qsizetype end) const {
     e.picture = pictureMap[e.picture];
   }
   for (const Bookmark& b : bookmarks_)
-    if (b.start >= start && b.end <= end) out.bookmarks_.push_back({b.name, b.start - start, b.end - start});
+    if (b.start >= start && b.end <= end)
+      out.bookmarks_.push_back({b.name, b.start - start, b.end - start});
   return out;
 }
 
-void DocumentModel::applyFormat(qsizetype start, qsizetype end, const std::optional<QString>& fontName,
-                           std::optional<double> points) {
+void DocumentModel::applyFormat(qsizetype start, qsizetype end,
+                                const std::optional<QString>& fontName,
+                                std::optional<double> points) {
   start = std::clamp<qsizetype>(start, 0, size());
   end = std::clamp<qsizetype>(end, start, size());
   std::vector<std::int32_t> mapped(formats_.size(), -1);
@@ -211,7 +217,8 @@ void DocumentModel::setAlignment(qsizetype start, qsizetype end, Alignment align
 const Bookmark* DocumentModel::findBookmark(const QString& name) const {
   if (!bookmarksIndexed_) {
     bookmarkIndex_.clear();
-    for (size_t i = 0; i < bookmarks_.size(); ++i) bookmarkIndex_.insert(bookmarks_[i].name.toCaseFolded(), i);
+    for (size_t i = 0; i < bookmarks_.size(); ++i)
+      bookmarkIndex_.insert(bookmarks_[i].name.toCaseFolded(), i);
     bookmarksIndexed_ = true;
   }
   const auto it = bookmarkIndex_.constFind(name.toCaseFolded());

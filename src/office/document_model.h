@@ -46,8 +46,8 @@ struct Element {
   Kind kind = Kind::Char;
   Alignment alignment = Alignment::Left;  // of the paragraph a ParagraphEnd closes
   char16_t ch = 0;
-  std::int32_t format = 0;   // index into the document's formats
-  std::int32_t picture = -1; // index into the document's pictures
+  std::int32_t format = 0;    // index into the document's formats
+  std::int32_t picture = -1;  // index into the document's pictures
 };
 
 // A named range [start, end) of the story.

@@ -17,7 +17,8 @@ namespace tess::office {
 
 namespace {
 
-const QString kDocxMime = QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document");
+const QString kDocxMime =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document");
 constexpr int kQueryTimeoutMs = 3000;
 constexpr int kMaxNameTries = 100000;
 
@@ -25,7 +26,8 @@ constexpr int kMaxNameTries = 100000;
 bool hasDefaultApplication() {
   if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty()) return false;
   QProcess query;
-  query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), kDocxMime});
+  query.start(QStringLiteral("xdg-mime"),
+              {QStringLiteral("query"), QStringLiteral("default"), kDocxMime});
   if (!query.waitForFinished(kQueryTimeoutMs)) {
     query.kill();
     query.waitForFinished(kQueryTimeoutMs);
@@ -43,14 +45,17 @@ QString officeOnPath() {
     const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
     if (found.isEmpty()) continue;
     const QDir program = QFileInfo(QFileInfo(found).canonicalFilePath()).dir();
-    if (!program.entryList({QStringLiteral("libvclplug_*.so")}, QDir::Files).isEmpty()) return found;
+    if (!program.entryList({QStringLiteral("libvclplug_*.so")}, QDir::Files).isEmpty())
+      return found;
   }
   return {};
 }
 
 }  // namespace
 
-bool DesktopDocumentViewer::available() const { return !officeOnPath().isEmpty() || hasDefaultApplication(); }
+bool DesktopDocumentViewer::available() const {
+  return !officeOnPath().isEmpty() || hasDefaultApplication();
+}
 
 bool DesktopDocumentViewer::open(const QString& path) {
   if (hasDefaultApplication()) return QDesktopServices::openUrl(QUrl::fromLocalFile(path));

@@ -38,14 +38,17 @@ class MainPartWriter {
     out_.reserve(4096 + d_.size() * 24);
     out_.append(xml::kDeclaration);
     out_.append("<w:document");
-    for (auto [prefix, uri] : {std::pair{"w", ns::w}, {"r", ns::r}, {"wp", ns::wp}, {"a", ns::a}, {"pic", ns::pic}})
+    for (auto [prefix, uri] :
+         {std::pair{"w", ns::w}, {"r", ns::r}, {"wp", ns::wp}, {"a", ns::a}, {"pic", ns::pic}})
       out_.append(" xmlns:").append(prefix).append("=\"").append(uri).append('"');
     out_.append("><w:body>");
     for (const Bookmark& b : d_.bookmarks()) {
       const int id = nextBookmarkId_++;
       starts_.insert(b.start, {id, &b});
-      if (b.end == b.start) emptyEnds_.insert(b.end, id);
-      else ends_.insert(b.end, id);
+      if (b.end == b.start)
+        emptyEnds_.insert(b.end, id);
+      else
+        ends_.insert(b.end, id);
     }
     for (const ParagraphSpan& p : d_.paragraphs()) writeParagraph(p);
     // A bookmark reaching past the last paragraph end closes in the body.
@@ -72,7 +75,8 @@ class MainPartWriter {
   }
 
   bool hasMarkers(qsizetype at) const {
-    return !starts_.isEmpty() && (starts_.contains(at) || ends_.contains(at) || emptyEnds_.contains(at));
+    return !starts_.isEmpty() &&
+           (starts_.contains(at) || ends_.contains(at) || emptyEnds_.contains(at));
   }
 
   void writeEnd(int id) {
@@ -160,7 +164,8 @@ class MainPartWriter {
     out_.append(R"(/><wp:effectExtent l="0" t="0" r="0" b="0"/><wp:docPr)");
     xml::appendAttribute(out_, "id", id);
     xml::appendAttribute(out_, "name", QStringLiteral("Picture %1").arg(id));
-    out_.append(R"(/><wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect="1"/></wp:cNvGraphicFramePr>)")
+    out_.append(
+            R"(/><wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect="1"/></wp:cNvGraphicFramePr>)")
         .append(R"(<a:graphic><a:graphicData uri=")")
         .append(ns::pic)
         .append(R"("><pic:pic><pic:nvPicPr><pic:cNvPr id="0")");
@@ -176,11 +181,15 @@ class MainPartWriter {
   }
 
   const Media& mediaFor(const Picture& pic) {
-    if (const auto it = mediaIndex_.constFind(&pic); it != mediaIndex_.constEnd()) return media_[*it];
+    if (const auto it = mediaIndex_.constFind(&pic); it != mediaIndex_.constEnd())
+      return media_[*it];
     Media m;
     m.picture = &pic;
-    m.contentType = pic.contentType.isEmpty() ? QStringLiteral("application/octet-stream") : pic.contentType;
-    m.target = QStringLiteral("media/image%1.%2").arg(media_.size() + 1).arg(extensionFor(pic.contentType));
+    m.contentType =
+        pic.contentType.isEmpty() ? QStringLiteral("application/octet-stream") : pic.contentType;
+    m.target = QStringLiteral("media/image%1.%2")
+                   .arg(media_.size() + 1)
+                   .arg(extensionFor(pic.contentType));
     m.relId = QStringLiteral("rIdImg%1").arg(media_.size() + 1);
     mediaIndex_.insert(&pic, static_cast<int>(media_.size()));
     media_.push_back(m);
@@ -223,11 +232,16 @@ class MainPartWriter {
 void appendRunProperties(QByteArray& out, const CharFormat& f) {
   const QByteArray halfPoints = QByteArray::number(std::lround(f.size * 2));
   out.append("<w:rPr><w:rFonts");
-  for (const char* slot : {"w:ascii", "w:hAnsi", "w:eastAsia", "w:cs"}) xml::appendAttribute(out, slot, f.fontName);
+  for (const char* slot : {"w:ascii", "w:hAnsi", "w:eastAsia", "w:cs"})
+    xml::appendAttribute(out, slot, f.fontName);
   out.append(" w:hint=\"eastAsia\"/>");
   if (f.bold) out.append("<w:b/>");
   if (f.italic) out.append("<w:i/>");
-  out.append("<w:sz w:val=\"").append(halfPoints).append("\"/><w:szCs w:val=\"").append(halfPoints).append("\"/>");
+  out.append("<w:sz w:val=\"")
+      .append(halfPoints)
+      .append("\"/><w:szCs w:val=\"")
+      .append(halfPoints)
+      .append("\"/>");
   if (f.underline) out.append("<w:u w:val=\"single\"/>");
   if (f.vertical != VerticalAlign::Baseline)
     out.append(f.vertical == VerticalAlign::Superscript ? "<w:vertAlign w:val=\"superscript\"/>"

@@ -26,7 +26,11 @@ QByteArray contentTypesPart(const std::vector<Media>& media) {
   QByteArray out(xml::kDeclaration);
   out.append("<Types xmlns=\"").append(ns::contentTypes).append("\">");
   const auto byExtension = [&](const char* extension, const char* type) {
-    out.append("<Default Extension=\"").append(extension).append("\" ContentType=\"").append(type).append("\"/>");
+    out.append("<Default Extension=\"")
+        .append(extension)
+        .append("\" ContentType=\"")
+        .append(type)
+        .append("\"/>");
   };
   const auto byPart = [&](QStringView part, QStringView type) {
     out.append("<Override");

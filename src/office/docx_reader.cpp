@@ -75,8 +75,8 @@ QString folderOf(const QString& part) { return part.section(QLatin1Char('/'), 0,
 QString relsPartFor(const QString& part) {
   const QString folder = folderOf(part);
   const QString file = part.section(QLatin1Char('/'), -1);
-  return (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + QStringLiteral("_rels/") + file +
-         QStringLiteral(".rels");
+  return (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + QStringLiteral("_rels/") +
+         file + QStringLiteral(".rels");
 }
 
 std::optional<double> halfPointsToPoints(QByteArrayView v) {
@@ -152,8 +152,10 @@ void readThemeFonts(XmlReader& x, ThemeFonts& t) {
       if (x.ns() != Ns::A) return;
       const QByteArrayView bytes = x.attribute(Ns::None, "typeface");
       const QString typeface = bytes.size() <= kMaxFontName ? QString::fromUtf8(bytes) : QString();
-      if (same(x.name(), "latin")) latin = typeface;
-      else if ((same(x.name(), "ea") || (same(x.name(), "font") && same(x.attribute(Ns::None, "script"), "Hans"))) &&
+      if (same(x.name(), "latin"))
+        latin = typeface;
+      else if ((same(x.name(), "ea") ||
+                (same(x.name(), "font") && same(x.attribute(Ns::None, "script"), "Hans"))) &&
                !typeface.isEmpty())
         eastAsia = typeface;
     });
@@ -173,8 +175,10 @@ class StylesReader {
         const auto set = [&](int& slot, QByteArrayView direct, QByteArrayView themed) {
           const QString& fromTheme = themeFont(x.attribute(Ns::W, themed));
           const QByteArrayView own = x.attribute(Ns::W, direct);
-          if (!fromTheme.isEmpty()) slot = fontId(fromTheme);
-          else if (!own.isEmpty() && own.size() <= kMaxFontName) slot = fontId(own);
+          if (!fromTheme.isEmpty())
+            slot = fontId(fromTheme);
+          else if (!own.isEmpty() && own.size() <= kMaxFontName)
+            slot = fontId(own);
         };
         set(props.ascii, "ascii", "asciiTheme");
         set(props.hAnsi, "hAnsi", "hAnsiTheme");
@@ -191,7 +195,7 @@ class StylesReader {
         const QByteArrayView v = x.attribute(Ns::W, "val");
         props.vertical = same(v, "superscript") ? VerticalAlign::Superscript
                          : same(v, "subscript") ? VerticalAlign::Subscript
-                                            : VerticalAlign::Baseline;
+                                                : VerticalAlign::Baseline;
       } else if (same(name, "rStyle") && charStyle) {
         *charStyle = x.attributeString(Ns::W, "val");
       }
@@ -213,7 +217,8 @@ class StylesReader {
         s.paragraph = !same(x.attribute(Ns::W, "type"), "character");
         const QString id = x.attributeString(Ns::W, "styleId");
         const QByteArrayView isDefault = x.attribute(Ns::W, "default");
-        if ((same(isDefault, "1") || same(isDefault, "true")) && s.paragraph && defaultParagraphStyle_.isEmpty())
+        if ((same(isDefault, "1") || same(isDefault, "true")) && s.paragraph &&
+            defaultParagraphStyle_.isEmpty())
           defaultParagraphStyle_ = id;
         x.children([&] {
           if (x.is(Ns::W, "basedOn")) {
@@ -242,7 +247,8 @@ class StylesReader {
     f.underline = p.underline.value_or(false);
     f.vertical = p.vertical.value_or(VerticalAlign::Baseline);
     const bool cjk = hasEastAsian(text);
-    for (int id : {cjk ? p.eastAsia : p.ascii, cjk ? p.ascii : p.hAnsi, cjk ? p.hAnsi : p.eastAsia}) {
+    for (int id :
+         {cjk ? p.eastAsia : p.ascii, cjk ? p.ascii : p.hAnsi, cjk ? p.hAnsi : p.eastAsia}) {
       if (id >= 0 && !fontNames_[id].isEmpty()) {
         f.fontName = fontNames_[id];
         break;
@@ -254,7 +260,9 @@ class StylesReader {
   // What a style gives with all it is based on; each style is flattened once,
   // so the chains cost nothing per run.
   const RunProps& styleRun(const QString& id) { return flat(id, 0).run; }
-  Alignment styleAlignment(const QString& id) { return flat(id, 0).alignment.value_or(Alignment::Left); }
+  Alignment styleAlignment(const QString& id) {
+    return flat(id, 0).alignment.value_or(Alignment::Left);
+  }
 
   QString effectiveParagraphStyle(const QString& pStyle) const {
     return pStyle.isEmpty() || !styles_.contains(pStyle) ? defaultParagraphStyle_ : pStyle;
@@ -338,7 +346,8 @@ class StylesReader {
 class BodyReader {
  public:
   BodyReader(StylesReader& styles, const QHash<QString, Relation>& rels,
-             const std::function<std::shared_ptr<const Picture>(const QString&)>& picture, qint64 maxLength)
+             const std::function<std::shared_ptr<const Picture>(const QString&)>& picture,
+             qint64 maxLength)
       : styles_(styles), rels_(rels), picture_(picture), maxLength_(maxLength) {
     runProps_ = paragraphRun_ = styles_.paragraphBase({});
   }
@@ -394,10 +403,11 @@ class BodyReader {
     if (same(name, "drawing")) return drawing(x);
     if (same(name, "bookmarkStart")) return bookmarkStart(x);
     if (same(name, "bookmarkEnd")) return bookmarkEnd(x);
-    static const QByteArrayView skipped[] = {"del", "moveFrom", "delText", "instrText", "sdtPr", "sdtEndPr",
-                                             "sectPr", "tblPr", "tblGrid", "trPr", "tcPr", "pPr", "rPr",
-                                             "tblPrEx", "fldData", "customXmlPr", "smartTagPr", "delInstrText",
-                                             "footnotePr", "endnotePr", "rt"};
+    static const QByteArrayView skipped[] = {
+        "del",        "moveFrom",  "delText", "instrText",   "sdtPr",      "sdtEndPr",
+        "sectPr",     "tblPr",     "tblGrid", "trPr",        "tcPr",       "pPr",
+        "rPr",        "tblPrEx",   "fldData", "customXmlPr", "smartTagPr", "delInstrText",
+        "footnotePr", "endnotePr", "rt"};
     for (QByteArrayView s : skipped)
       if (same(name, s)) return;
     content(x);
@@ -414,9 +424,12 @@ class BodyReader {
       if (first && x.is(Ns::W, "pPr")) {
         first = false;
         x.children([&] {
-          if (x.is(Ns::W, "pStyle")) pStyle = x.attributeString(Ns::W, "val");
-          else if (x.is(Ns::W, "jc")) alignment = alignmentFrom(x.attribute(Ns::W, "val"));
-          else if (x.is(Ns::W, "rPr")) mark.overlay(runProps(x).first);
+          if (x.is(Ns::W, "pStyle"))
+            pStyle = x.attributeString(Ns::W, "val");
+          else if (x.is(Ns::W, "jc"))
+            alignment = alignmentFrom(x.attribute(Ns::W, "val"));
+          else if (x.is(Ns::W, "rPr"))
+            mark.overlay(runProps(x).first);
         });
         paragraphRun_ = styles_.paragraphBase(pStyle);
         return;
@@ -429,8 +442,9 @@ class BodyReader {
     if (x.failed()) return;
     RunProps markProps = styles_.paragraphBase(pStyle);
     markProps.overlay(mark);
-    doc_.appendParagraphEnd(alignment.value_or(styles_.styleAlignment(styles_.effectiveParagraphStyle(pStyle))),
-                            styles_.format(markProps, QStringView(&lastChar_, 1)));
+    doc_.appendParagraphEnd(
+        alignment.value_or(styles_.styleAlignment(styles_.effectiveParagraphStyle(pStyle))),
+        styles_.format(markProps, QStringView(&lastChar_, 1)));
     inParagraph_ = false;
     runProps_ = paragraphRun_ = styles_.paragraphBase({});
   }
@@ -538,8 +552,8 @@ class BodyReader {
   const qint64 maxLength_;
   DocumentModel doc_;
   QHash<QString, std::pair<QString, qsizetype>> open_;  // by id
-  QHash<QString, qsizetype> earliest_;                   // open starts by lower-case name
-  QSet<QString> names_;                                  // bookmarks made, lower-case
+  QHash<QString, qsizetype> earliest_;                  // open starts by lower-case name
+  QSet<QString> names_;                                 // bookmarks made, lower-case
   XmlMemo<std::pair<RunProps, QString>> runPropsRead_;
   bool inParagraph_ = false;
   RunProps paragraphRun_;

@@ -14,7 +14,8 @@ std::optional<QByteArray> writeDocx(const DocumentModel& document) {
       {QStringLiteral("word/styles.xml"), stylesPart()},
       {QStringLiteral("word/settings.xml"), settingsPart()},
   };
-  for (const Media& m : media) parts.emplace_back(QStringLiteral("word/") + m.target, m.picture->data);
+  for (const Media& m : media)
+    parts.emplace_back(QStringLiteral("word/") + m.target, m.picture->data);
   return writePackage(parts);
 }
 

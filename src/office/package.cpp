@@ -18,8 +18,8 @@ PackageReader::PackageReader(QByteArray bytes, const PackageLimits& limits)
   }
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* source =
-      zip_source_buffer_create(bytes_.constData(), static_cast<zip_uint64_t>(bytes_.size()), 0, &error);
+  zip_source_t* source = zip_source_buffer_create(
+      bytes_.constData(), static_cast<zip_uint64_t>(bytes_.size()), 0, &error);
   if (source) {
     archive_ = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!archive_) zip_source_free(source);
@@ -61,18 +61,21 @@ std::optional<QByteArray> PackageReader::part(const QString& name) {
   // Inflated straight into the part, sized as the directory says but never
   // beyond what may still be inflated; a size that lies only costs growing.
   const qint64 byRatio = limits_.inflateAllowance + limits_.maxInflateRatio * bytes_.size();
-  const qint64 room = std::min({limits_.maxPartSize, std::min(limits_.maxTotalInflated, byRatio) - inflated_});
+  const qint64 room =
+      std::min({limits_.maxPartSize, std::min(limits_.maxTotalInflated, byRatio) - inflated_});
   zip_stat_t st;
-  const qint64 declared = zip_stat_index(archive_, static_cast<zip_uint64_t>(*it), 0, &st) == 0 &&
-                                  (st.valid & ZIP_STAT_SIZE)
-                              ? static_cast<qint64>(std::min<zip_uint64_t>(st.size, zip_uint64_t(1) << 40))
-                              : 0;
+  const qint64 declared =
+      zip_stat_index(archive_, static_cast<zip_uint64_t>(*it), 0, &st) == 0 &&
+              (st.valid & ZIP_STAT_SIZE)
+          ? static_cast<qint64>(std::min<zip_uint64_t>(st.size, zip_uint64_t(1) << 40))
+          : 0;
   QByteArray out(std::clamp<qint64>(declared, 0, std::max<qint64>(room, 0)) + 1, Qt::Uninitialized);
   qint64 size = 0;
   ReadError error = ReadError::None;
   for (;;) {
     if (size == out.size()) out.resize(out.size() * 2);
-    const zip_int64_t n = zip_fread(file, out.data() + size, static_cast<zip_uint64_t>(out.size() - size));
+    const zip_int64_t n =
+        zip_fread(file, out.data() + size, static_cast<zip_uint64_t>(out.size() - size));
     if (n < 0) {
       error = ReadError::CorruptPart;
       break;
@@ -113,7 +116,8 @@ std::optional<QByteArray> writePackage(const std::vector<std::pair<QString, QByt
   zip_source_keep(sink);
   bool ok = true;
   for (const auto& [name, data] : parts) {
-    zip_source_t* s = zip_source_buffer(archive, data.constData(), static_cast<zip_uint64_t>(data.size()), 0);
+    zip_source_t* s =
+        zip_source_buffer(archive, data.constData(), static_cast<zip_uint64_t>(data.size()), 0);
     if (!s) {
       ok = false;
       break;
@@ -128,7 +132,8 @@ std::optional<QByteArray> writePackage(const std::vector<std::pair<QString, QByt
     // a deflate costs more than a few kilobytes of XML take to store.
     const bool xml = name.endsWith(QLatin1String(".xml")) || name.endsWith(QLatin1String(".rels"));
     const bool deflate = xml && data.size() > 4096;
-    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 1);
+    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+                             deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 1);
   }
   if (!ok || zip_close(archive) != 0) {
     zip_discard(archive);
@@ -142,7 +147,8 @@ std::optional<QByteArray> writePackage(const std::vector<std::pair<QString, QByt
     zip_source_seek(sink, 0, SEEK_SET);
     if (size >= 0) {
       QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
-      if (zip_source_read(sink, bytes.data(), static_cast<zip_uint64_t>(size)) == size) out = std::move(bytes);
+      if (zip_source_read(sink, bytes.data(), static_cast<zip_uint64_t>(size)) == size)
+        out = std::move(bytes);
     }
     zip_source_close(sink);
   }

@@ -31,8 +31,10 @@ QTextCharFormat charFormat(const CharFormat& f) {
   out.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
   out.setFontItalic(f.italic);
   out.setFontUnderline(f.underline);
-  if (f.vertical == VerticalAlign::Superscript) out.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-  if (f.vertical == VerticalAlign::Subscript) out.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+  if (f.vertical == VerticalAlign::Superscript)
+    out.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  if (f.vertical == VerticalAlign::Subscript)
+    out.setVerticalAlignment(QTextCharFormat::AlignSubScript);
   return out;
 }
 
@@ -51,8 +53,10 @@ QImage renderContent(const DocumentModel& content) {
   for (const ParagraphSpan& p : content.paragraphs()) {
     QTextBlockFormat block;
     block.setAlignment(qtAlignment(p.closed ? els[p.end].alignment : Alignment::Left));
-    if (firstBlock) cursor.setBlockFormat(block);
-    else cursor.insertBlock(block);
+    if (firstBlock)
+      cursor.setBlockFormat(block);
+    else
+      cursor.insertBlock(block);
     firstBlock = false;
     QString pending;
     std::int32_t pendingFormat = -1;
@@ -60,7 +64,8 @@ QImage renderContent(const DocumentModel& content) {
     for (qsizetype i = p.begin; i < p.end; ++i) {
       const Element& e = els[i];
       if (e.kind == Element::Kind::Picture || (pendingFormat >= 0 && e.format != pendingFormat)) {
-        if (!pending.isEmpty()) cursor.insertText(pending, charFormat(content.format(els[runStart])));
+        if (!pending.isEmpty())
+          cursor.insertText(pending, charFormat(content.format(els[runStart])));
         pending.clear();
         pendingFormat = -1;
       }

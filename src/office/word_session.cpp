@@ -36,8 +36,8 @@ struct EngineContext {
     const QByteArray native = QFile::encodeName(path);
     if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
     const qint64 mtime = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    if (reuse && last.document && last.path == path && last.size == st.st_size && last.mtimeNs == mtime &&
-        last.inode == st.st_ino)
+    if (reuse && last.document && last.path == path && last.size == st.st_size &&
+        last.mtimeNs == mtime && last.inode == st.st_ino)
       return last.document;
     const PackageLimits limits;
     if (st.st_size > limits.maxFileSize) return nullptr;
@@ -244,7 +244,8 @@ word::Document Documents::Add() {
   return out;
 }
 
-word::Document Documents::Open(const QString& fileName, bool /*visible: opened files are never shown*/) {
+word::Document Documents::Open(const QString& fileName,
+                               bool /*visible: opened files are never shown*/) {
   word::Document out;
   detail::SessionState* s = detail::live(s_);
   if (!s) return out;
@@ -332,8 +333,8 @@ bool Selection::TypeText(const QString& text) {
 
 bool Selection::TypeParagraph() { return TypeText(QStringLiteral("\r")); }
 
-bool Selection::InsertFile(const QString& fileName, const QString& range, bool /*confirmConversions*/, bool link,
-                           bool attachment) {
+bool Selection::InsertFile(const QString& fileName, const QString& range,
+                           bool /*confirmConversions*/, bool link, bool attachment) {
   OpenDocument* d = detail::selected(s_);
   if (!d || link || attachment) return false;
   const auto source = s_.lock()->ctx->readFile(fileName, true);
@@ -420,8 +421,10 @@ bool WordSession::Quit() {
   return true;
 }
 
-EngineWordFactory::EngineWordFactory(platform::Clipboard& clipboard, DocumentViewer& viewer, QString documentFolder)
-    : context_(std::make_shared<detail::EngineContext>(clipboard, viewer, std::move(documentFolder))) {}
+EngineWordFactory::EngineWordFactory(platform::Clipboard& clipboard, DocumentViewer& viewer,
+                                     QString documentFolder)
+    : context_(
+          std::make_shared<detail::EngineContext>(clipboard, viewer, std::move(documentFolder))) {}
 
 EngineWordFactory::~EngineWordFactory() = default;
 

@@ -12,10 +12,10 @@
 // Visible sessions: a document added to a visible session is shown once, when
 // it is complete. It is complete when control next returns to the event loop
 // after it was added (the writing handler has ended; a modal box opened while
-// writing would count too), or when the session is released before that. It is then written as "文档<n>.docx" into the user's
-// private document folder and handed to the DocumentViewer. It is never
-// saved anywhere else, printed or deleted; later changes are not shown.
-// Opened files are only read, never written.
+// writing would count too), or when the session is released before that. It is then written as
+// "文档<n>.docx" into the user's private document folder and handed to the DocumentViewer. It is
+// never saved anywhere else, printed or deleted; later changes are not shown. Opened files are only
+// read, never written.
 
 #include <QString>
 #include <functional>
@@ -151,8 +151,8 @@ class Selection {
   // (the whole document when `range` is empty), with its bookmarks, and
   // leaves the insertion point after it. Conversions are never confirmed;
   // linking or attaching the file is not offered.
-  bool InsertFile(const QString& fileName, const QString& range = QString(), bool confirmConversions = false,
-                  bool link = false, bool attachment = false);
+  bool InsertFile(const QString& fileName, const QString& range = QString(),
+                  bool confirmConversions = false, bool link = false, bool attachment = false);
   bool MoveRight(word::Unit unit = word::Unit::Character, int count = 1);
   bool HomeKey(word::Unit unit);
 

@@ -17,7 +17,8 @@ constexpr std::uint8_t kStart = 1, kGoOn = 2, kColon = 4;
 constexpr std::array<std::uint8_t, 256> nameTable() {
   std::array<std::uint8_t, 256> t{};
   for (int c = 0; c < 256; ++c) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80) t[c] = kStart | kGoOn;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80)
+      t[c] = kStart | kGoOn;
     if ((c >= '0' && c <= '9') || c == '-' || c == '.') t[c] = kGoOn;
   }
   t[':'] = kGoOn | kColon;
@@ -28,8 +29,8 @@ constexpr std::array<std::uint8_t, 256> kName = nameTable();
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 bool isXmlChar(char32_t c) {
-  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-         (c >= 0x10000 && c <= 0x10FFFF);
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+         (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 // Whether UTF-8 text holds only characters XML allows, refusing '<' in a
@@ -89,9 +90,15 @@ void appendUtf8(QByteArray& out, char32_t c) {
 
 Ns namespaceOf(QByteArrayView uri) {
   static constexpr std::pair<const char*, Ns> known[] = {
-      {ns::w, Ns::W},     {ns::r, Ns::R},     {ns::wp, Ns::WP},
-      {ns::a, Ns::A},     {ns::pic, Ns::Pic}, {ns::mc, Ns::MC},
-      {ns::vml, Ns::Vml}, {ns::contentTypes, Ns::ContentTypes}, {ns::packageRels, Ns::Relationships},
+      {ns::w, Ns::W},
+      {ns::r, Ns::R},
+      {ns::wp, Ns::WP},
+      {ns::a, Ns::A},
+      {ns::pic, Ns::Pic},
+      {ns::mc, Ns::MC},
+      {ns::vml, Ns::Vml},
+      {ns::contentTypes, Ns::ContentTypes},
+      {ns::packageRels, Ns::Relationships},
   };
   if (uri.isEmpty()) return Ns::None;
   for (const auto& [name, ns] : known)
@@ -113,7 +120,8 @@ QByteArrayView declaredEncoding(QByteArrayView bytes) {
   const qsizetype end = decl.indexOf(decl[i], i + 1);
   if (end < 0) return {};
   const QByteArrayView name = decl.sliced(i + 1, end - i - 1);
-  if (name.compare("UTF-8", Qt::CaseInsensitive) == 0 || name.compare("US-ASCII", Qt::CaseInsensitive) == 0)
+  if (name.compare("UTF-8", Qt::CaseInsensitive) == 0 ||
+      name.compare("US-ASCII", Qt::CaseInsensitive) == 0)
     return {};
   return name;
 }
@@ -214,7 +222,8 @@ bool XmlReader::next() {
   }
   while (p_ < end_) {
     if (*p_ != '<') {
-      const auto* lt = static_cast<const char*>(std::memchr(p_, '<', static_cast<size_t>(end_ - p_)));
+      const auto* lt =
+          static_cast<const char*>(std::memchr(p_, '<', static_cast<size_t>(end_ - p_)));
       if (!lt) lt = end_;
       const QByteArrayView raw(p_, lt - p_);
       p_ = lt;
@@ -347,7 +356,8 @@ bool XmlReader::startTag() {
     while (isSpace(*s)) ++s;
     if (*s != '"' && *s != '\'') return malformed();
     const char quote = *s++;
-    const auto* close = static_cast<const char*>(std::memchr(s, quote, static_cast<size_t>(end_ - s)));
+    const auto* close =
+        static_cast<const char*>(std::memchr(s, quote, static_cast<size_t>(end_ - s)));
     if (!close) return malformed();
     const QByteArrayView value(s, close - s);
     bool plain = true;
@@ -466,8 +476,10 @@ bool XmlReader::bind(QByteArrayView prefix, QByteArrayView uri) {
 void XmlReader::unbindTo(int count) {
   while (static_cast<int>(bindings_.size()) > count) {
     const Binding& b = bindings_.back();
-    if (b.previous >= 0) latest_.insert(b.prefix, b.previous);
-    else latest_.remove(b.prefix);
+    if (b.previous >= 0)
+      latest_.insert(b.prefix, b.previous);
+    else
+      latest_.remove(b.prefix);
     bindings_.pop_back();
     cacheValid_ = false;
   }
@@ -524,7 +536,8 @@ bool XmlReader::appendUtf8To(QString& out, QByteArrayView utf8, Plain plain) {
   while (p < end) {
     const uchar c = *p;
     if (c < 0x80) {
-      if (plain != Plain::Any && ((c < 0x20 && c != '\t' && c != '\n') || (c == '&' && plain == Plain::Only)))
+      if (plain != Plain::Any &&
+          ((c < 0x20 && c != '\t' && c != '\n') || (c == '&' && plain == Plain::Only)))
         return false;
       *dst++ = c;
       ++p;
@@ -532,15 +545,21 @@ bool XmlReader::appendUtf8To(QString& out, QByteArrayView utf8, Plain plain) {
     }
     // A lead byte, its continuation bytes, and the smallest code point that
     // needs them; anything else is one U+FFFD per byte.
-    const int more = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+    const int more = c >= 0xC2 && c <= 0xDF   ? 1
+                     : c >= 0xE0 && c <= 0xEF ? 2
+                     : c >= 0xF0 && c <= 0xF4 ? 3
+                                              : 0;
     char32_t cp = more == 1 ? c & 0x1F : more == 2 ? c & 0x0F : c & 0x07;
     bool ok = more > 0 && end - p > more;
     for (int i = 1; ok && i <= more; ++i) {
       ok = (p[i] & 0xC0) == 0x80;
       cp = (cp << 6) | (p[i] & 0x3F);
     }
-    ok = ok && cp >= (more == 1 ? 0x80u : more == 2 ? 0x800u : 0x10000u) && cp <= 0x10FFFF &&
-         !(cp >= 0xD800 && cp <= 0xDFFF);
+    ok = ok &&
+         cp >= (more == 1   ? 0x80u
+                : more == 2 ? 0x800u
+                            : 0x10000u) &&
+         cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
     if (!ok) {
       *dst++ = 0xFFFD;
       ++p;
@@ -583,16 +602,22 @@ bool XmlReader::decode(QByteArrayView raw, QByteArray& out, bool attribute) {
     }
     const QByteArrayView ref = raw.sliced(i + 1, semi - i - 1);
     i = semi;
-    if (ref == "lt") out.append('<');
-    else if (ref == "gt") out.append('>');
-    else if (ref == "amp") out.append('&');
-    else if (ref == "quot") out.append('"');
-    else if (ref == "apos") out.append('\'');
+    if (ref == "lt")
+      out.append('<');
+    else if (ref == "gt")
+      out.append('>');
+    else if (ref == "amp")
+      out.append('&');
+    else if (ref == "quot")
+      out.append('"');
+    else if (ref == "apos")
+      out.append('\'');
     else if (ref.startsWith('#') && ref.size() > 1) {
       const bool hex = ref[1] == 'x';
       const QByteArrayView digits = ref.sliced(hex ? 2 : 1);
       bool ok = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [&](char d) {
-        return (d >= '0' && d <= '9') || (hex && ((d >= 'a' && d <= 'f') || (d >= 'A' && d <= 'F')));
+        return (d >= '0' && d <= '9') ||
+               (hex && ((d >= 'a' && d <= 'f') || (d >= 'A' && d <= 'F')));
       });
       const uint code = ok ? digits.toUInt(&ok, hex ? 16 : 10) : 0;
       if (!ok || !isXmlChar(code)) {

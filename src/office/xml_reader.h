@@ -34,7 +34,20 @@ inline bool same(QByteArrayView a, QByteArrayView b) {
 }
 
 // The namespaces the readers look at; every other one is Other.
-enum class Ns : std::uint8_t { None, Other, Xml, W, R, WP, A, Pic, MC, Vml, ContentTypes, Relationships };
+enum class Ns : std::uint8_t {
+  None,
+  Other,
+  Xml,
+  W,
+  R,
+  WP,
+  A,
+  Pic,
+  MC,
+  Vml,
+  ContentTypes,
+  Relationships
+};
 
 // Results of reading elements, kept by the elements' bytes, for
 // XmlReader::readOnce(). A memo serves one reader.
@@ -89,7 +102,8 @@ class XmlReader {
   T readOnce(XmlMemo<T>& memo, Read&& read) {
     const qsizetype left = end_ - tagBegin_;
     for (const auto& e : memo.entries_) {
-      if (e.scope == scopeBeforeTag_ && e.bytes.size() <= left && depth_ - 1 + e.depth <= limits_.maxDepth &&
+      if (e.scope == scopeBeforeTag_ && e.bytes.size() <= left &&
+          depth_ - 1 + e.depth <= limits_.maxDepth &&
           std::memcmp(tagBegin_, e.bytes.data(), static_cast<size_t>(e.bytes.size())) == 0) {
         passOver(e.bytes.size(), e.markup);
         return e.value;
@@ -105,7 +119,8 @@ class XmlReader {
     const int spanned = deepest_ - depth + 1;
     deepest_ = std::max(deepest, deepest_);
     if (!failed() && depth_ < depth) {
-      typename XmlMemo<T>::Entry e{QByteArrayView(begin, p_ - begin), scope, markupBefore - markup_, spanned, value};
+      typename XmlMemo<T>::Entry e{QByteArrayView(begin, p_ - begin), scope, markupBefore - markup_,
+                                   spanned, value};
       if (memo.entries_.size() < 8) {
         memo.entries_.push_back(std::move(e));
       } else {
@@ -127,7 +142,9 @@ class XmlReader {
   // An attribute's value with references replaced, or an empty view. The view
   // lasts until the reader moves on.
   QByteArrayView attribute(Ns ns, QByteArrayView name);
-  QString attributeString(Ns ns, QByteArrayView name) { return QString::fromUtf8(attribute(ns, name)); }
+  QString attributeString(Ns ns, QByteArrayView name) {
+    return QString::fromUtf8(attribute(ns, name));
+  }
 
   bool failed() const { return error_ != ReadError::None; }
   ReadError error() const { return error_; }
@@ -144,7 +161,7 @@ class XmlReader {
   struct Binding {
     QByteArrayView prefix;
     Ns ns;
-    int previous;   // the binding of the same prefix it hides, or -1
+    int previous;    // the binding of the same prefix it hides, or -1
     quint64 serial;  // unique in the reader, so the innermost one names the scope
   };
   struct Open {

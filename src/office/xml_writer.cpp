@@ -5,8 +5,8 @@ namespace tess::office::xml {
 namespace {
 
 bool isXmlChar(char32_t c) {
-  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-         (c >= 0x10000 && c <= 0x10FFFF);
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+         (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 void appendEscaped(QByteArray& out, QStringView text, bool value) {
@@ -15,7 +15,9 @@ void appendEscaped(QByteArray& out, QStringView text, bool value) {
   while (p < end) {
     // Plain ASCII, the bulk of markup-heavy text, in one append.
     const char16_t* run = p;
-    while (p < end && *p < 0x80 && *p >= 0x20 && *p != u'&' && *p != u'<' && *p != u'>' && *p != u'"') ++p;
+    while (p < end && *p < 0x80 && *p >= 0x20 && *p != u'&' && *p != u'<' && *p != u'>' &&
+           *p != u'"')
+      ++p;
     if (p > run) {
       const qsizetype at = out.size();
       out.resize(at + (p - run));

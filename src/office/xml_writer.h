@@ -10,7 +10,8 @@
 namespace tess::office::xml {
 
 // The declaration every part starts with.
-inline constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+inline constexpr char kDeclaration[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 
 // Text as UTF-8, with &, < and > escaped.
 void appendText(QByteArray& out, QStringView text);

@@ -22,13 +22,13 @@ struct GenotypeChange {
   genetics::AlleleLetters* letters = nullptr;  // the box's slots
   ui::Picture* picture = nullptr;              // optional: shows the neutral picture
   QPixmap neutralPicture{};
-  QString statusText{};                        // e.g. kFatherTypingStatus
-  std::vector<ui::Label*> statusAreas{};       // receive the status, in this order
-  std::function<void()> formStep{};            // optional, after the slots are split
+  QString statusText{};                   // e.g. kFatherTypingStatus
+  std::vector<ui::Label*> statusAreas{};  // receive the status, in this order
+  std::function<void()> formStep{};       // optional, after the slots are split
   genetics::EntryMode mode = genetics::EntryMode::Strict;
   QString refusedMessage = genetics::kRefusedLetterMessage;
   ui::Label* refusedArea = nullptr;
-  std::function<void()> phenotype{};           // the form's phenotype routine
+  std::function<void()> phenotype{};  // the form's phenotype routine
 };
 
 // Picture, status, slots, the form's step, the live check of the newest

@@ -15,23 +15,23 @@ namespace tess::pea_forms {
 // Every pea form.
 struct PeaFormControls {
   ui::Picture* Image45 = nullptr;
-  TraitLabels traits;                // Label2, Label5, Label6 over bx01, bx02, bx03
-  ui::Label* Label4 = nullptr;       // the header over qbbx
-  ui::Label* qbbx = nullptr;         // the phenotype of Text1
-  ui::Label* Label3 = nullptr;       // the label of Text1
+  TraitLabels traits;           // Label2, Label5, Label6 over bx01, bx02, bx03
+  ui::Label* Label4 = nullptr;  // the header over qbbx
+  ui::Label* qbbx = nullptr;    // the phenotype of Text1
+  ui::Label* Label3 = nullptr;  // the label of Text1
   ui::GenotypeBox* Text1 = nullptr;
   ui::MessageArea* Label1 = nullptr;
-  genetics::PairWords qbbxWords;     // qbbx01 to qbbx03
+  genetics::PairWords qbbxWords;  // qbbx01 to qbbx03
 };
 
 // The self-cross and the test-cross form: one genotype box, one message area
 // and the offspring picture beside it.
 struct OneBoxFormControls : PeaFormControls {
   ui::Picture* Image2 = nullptr;
-  ui::JCButton* Image4 = nullptr;    // 亲本配子类型及比例
-  ui::JCButton* Image5 = nullptr;    // 子代基因型及表现型
-  ui::JCButton* Image6 = nullptr;    // 返回主选
-  ui::Label* Label11 = nullptr;      // the credits
+  ui::JCButton* Image4 = nullptr;  // 亲本配子类型及比例
+  ui::JCButton* Image5 = nullptr;  // 子代基因型及表现型
+  ui::JCButton* Image6 = nullptr;  // 返回主选
+  ui::Label* Label11 = nullptr;    // the credits
 
   // Working store.
   genetics::AlleleLetters pz;

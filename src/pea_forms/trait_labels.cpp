@@ -7,7 +7,8 @@ TraitLabels addTraitLabels(QWidget* form, TraitTooltips tooltips) {
     int left;
     int captionWidth;
   };
-  static constexpr std::array<Place, genetics::kMaxPairs> places{{{720, 1575}, {3000, 1455}, {5160, 1575}}};
+  static constexpr std::array<Place, genetics::kMaxPairs> places{
+      {{720, 1575}, {3000, 1455}, {5160, 1575}}};
 
   TraitLabels labels;
   for (int k = 0; k < genetics::kMaxPairs; ++k) {

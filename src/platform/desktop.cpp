@@ -27,7 +27,9 @@ QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
 
 void SystemClipboard::clear() { QGuiApplication::clipboard()->clear(); }
 
-void SystemClipboard::setImage(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
+void SystemClipboard::setImage(const QImage& image) {
+  QGuiApplication::clipboard()->setImage(image);
+}
 
 QImage SystemClipboard::image() const { return QGuiApplication::clipboard()->image(); }
 

@@ -49,7 +49,8 @@ void restore(QWidget* w) {
 // empty when there is none, and the copies then do not know of each other.
 QString socketPath(const QString& name) {
   const QString folder = privateRuntimeFolder();
-  return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name + QStringLiteral(".socket");
+  return folder.isEmpty() ? QString()
+                          : folder + QLatin1Char('/') + name + QStringLiteral(".socket");
 }
 
 // Whatever is left at the path in our own folder is ours: a dead copy's
@@ -82,7 +83,8 @@ InstanceLink::InstanceLink(const QString& name) : socketName_(socketPath(name)) 
   server_ = std::make_unique<QLocalServer>();
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   if (server_->listen(socketName_)) {
-    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] { serve(); });
+    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(),
+                     [this] { serve(); });
   } else {
     server_.reset();
   }

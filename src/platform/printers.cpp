@@ -4,6 +4,8 @@
 
 namespace tess::platform {
 
-int InstalledPrinterCount() { return static_cast<int>(QPrinterInfo::availablePrinterNames().size()); }
+int InstalledPrinterCount() {
+  return static_cast<int>(QPrinterInfo::availablePrinterNames().size());
+}
 
 }  // namespace tess::platform

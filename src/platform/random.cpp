@@ -28,8 +28,6 @@ void Random::reseed() {
   state_ = splitmix(mix);
 }
 
-int Random::oneToN(int n) {
-  return static_cast<int>(next() * n) + 1;
-}
+int Random::oneToN(int n) { return static_cast<int>(next() * n) + 1; }
 
 }  // namespace tess::platform

@@ -20,7 +20,8 @@ bool trustedModule(const QString& file) {
   struct stat module {};
   struct stat program {};
   return ::stat(QFile::encodeName(file).constData(), &module) == 0 && S_ISREG(module.st_mode) &&
-         ::stat(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(), &program) == 0 &&
+         ::stat(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(), &program) ==
+             0 &&
          module.st_uid == program.st_uid;
 }
 

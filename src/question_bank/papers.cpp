@@ -51,8 +51,8 @@ double WeightedTotal(const PaperSettings& settings) {
 }
 
 int TickedKinds(const PaperSettings& settings) {
-  return static_cast<int>(
-      std::count_if(settings.begin(), settings.end(), [](const KindSetting& k) { return k.checked; }));
+  return static_cast<int>(std::count_if(settings.begin(), settings.end(),
+                                        [](const KindSetting& k) { return k.checked; }));
 }
 
 std::optional<QString> PaperSettingsFault(const PaperSettings& settings) {
@@ -60,9 +60,11 @@ std::optional<QString> PaperSettingsFault(const PaperSettings& settings) {
   // negative or fractional count must not make room for more than 50.
   if (QuestionsToWrite(settings) > kMaxPaperQuestions) return kTooManyQuestions;
   if (TickedKinds(settings) == 0) return kNoKindTicked;
-  if (std::all_of(settings.begin(), settings.end(), [](const KindSetting& k) { return k.count == 0; }))
+  if (std::all_of(settings.begin(), settings.end(),
+                  [](const KindSetting& k) { return k.count == 0; }))
     return kNoCounts;
-  if (std::any_of(settings.begin(), settings.end(), [](const KindSetting& k) { return k.count > k.size; }))
+  if (std::any_of(settings.begin(), settings.end(),
+                  [](const KindSetting& k) { return k.count > k.size; }))
     return kMoreThanTheBank;
   return std::nullopt;
 }
@@ -95,8 +97,8 @@ QString NumberText(double value) {
 }
 
 QString SummaryLine(const PaperSettings& settings) {
-  return QStringLiteral("本卷共") + ChineseNumeral(TickedKinds(settings)) + QStringLiteral("个大题") +
-         NumberText(WeightedTotal(settings)) +
+  return QStringLiteral("本卷共") + ChineseNumeral(TickedKinds(settings)) +
+         QStringLiteral("个大题") + NumberText(WeightedTotal(settings)) +
          QStringLiteral("个小题   满分：100分  时量：60分钟   命题：Tessaline");
 }
 

@@ -36,10 +36,12 @@ struct KindSetting {
 };
 using PaperSettings = std::array<KindSetting, kKindCount>;
 
-inline const QString kTooManyQuestions = QStringLiteral("抱歉！您设置的试题总数超过50题，请认真检查！");
+inline const QString kTooManyQuestions =
+    QStringLiteral("抱歉！您设置的试题总数超过50题，请认真检查！");
 inline const QString kNoKindTicked = QStringLiteral("抱歉！您未设置试题的题型类别，请认真检查！");
 inline const QString kNoCounts = QStringLiteral("抱歉！您未设置试题各题型的试题数，请认真检查！");
-inline const QString kMoreThanTheBank = QStringLiteral("抱歉！您设置的试题量大于题库试题数，请认真检查！");
+inline const QString kMoreThanTheBank =
+    QStringLiteral("抱歉！您设置的试题量大于题库试题数，请认真检查！");
 inline constexpr int kMaxPaperQuestions = 50;
 
 // The number of questions a paper of these settings holds: each ticked count

@@ -15,7 +15,7 @@ const QColor kLightCyan(128, 255, 255);
 SelfCrossForm::SelfCrossForm(ui::FormHost& host, const platform::Services& services,
                              shell::Navigator& navigator)
     : FormWith(host, services, QStringLiteral("遗传"), QStringLiteral("Orlimo遗传——自交模拟实验"),
-           QSize(12000, 8940)),
+               QSize(12000, 8940)),
       navigator_(navigator) {}
 
 void SelfCrossForm::layOutControls(QWidget* w) {
@@ -29,7 +29,8 @@ void SelfCrossForm::layOutControls(QWidget* w) {
   c->qbbx->setFont(ui::designFont(QStringLiteral("黑体"), 18));
   c->qbbx->setTextColor(kBlue);
   c->qbbx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  c->Label3 = ui::addLabel(w, "Label3", QStringLiteral("请输入亲本的基因型："), 1200, 3600, 2175, 255);
+  c->Label3 =
+      ui::addLabel(w, "Label3", QStringLiteral("请输入亲本的基因型："), 1200, 3600, 2175, 255);
 
   c->Text1 = new ui::GenotypeBox(w, services.clipboard);
   ui::place(c->Text1, "Text1", 3480, 3360, 2535, 585);
@@ -44,10 +45,10 @@ void SelfCrossForm::layOutControls(QWidget* w) {
 
   pea_forms::addOneBoxButtons(w, *c, kLightCyan);
 
-  c->text1Change = pea_forms::oneBoxChange(
-      *c, {.neutralPicture = c->ImageList1.picture(kNeutralPicture.number),
-           .mode = genetics::EntryMode::Strict,
-           .phenotype = [this] { 亲本表型(); }});
+  c->text1Change =
+      pea_forms::oneBoxChange(*c, {.neutralPicture = c->ImageList1.picture(kNeutralPicture.number),
+                                   .mode = genetics::EntryMode::Strict,
+                                   .phenotype = [this] { 亲本表型(); }});
 
   // The design text above is set before the change handling is connected.
   QObject::connect(c->Text1, &QLineEdit::textChanged, c->Text1, [this] { onText1Changed(); });

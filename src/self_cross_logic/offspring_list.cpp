@@ -42,17 +42,13 @@ QStringList offspringGenotypes(const genetics::AlleleLetters& letters) {
 
 QString offspringRatioText(qsizetype genotypes) {
   switch (genotypes) {
-    case 1:
-      return QStringLiteral("    1");
-    case 3:
-      return QStringLiteral("    1 ：2 ：1");
-    case 9:
-      return QStringLiteral("  1 ：2 ：1 ：2 ：4 ：2 ：1 ：2 ：1");
+    case 1: return QStringLiteral("    1");
+    case 3: return QStringLiteral("    1 ：2 ：1");
+    case 9: return QStringLiteral("  1 ：2 ：1 ：2 ：4 ：2 ：1 ：2 ：1");
     case 27:
       return QStringLiteral(
           " 1：2：1：2：4：2：1：2：1：2：4：2：4：8：4：2：4：2：1：2：1：2：4：2：1：2：1");
-    default:
-      return QString();
+    default: return QString();
   }
 }
 

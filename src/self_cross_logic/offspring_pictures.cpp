@@ -85,23 +85,17 @@ QString pictureFolder(int list) { return QStringLiteral("selfcross/%1").arg(list
 
 PictureKind OffspringPicture::kind() const {
   switch (classes.size()) {
-    case 0:
-      return PictureKind::Neutral;
-    case 1:
-      return PictureKind::OneClass;
-    case 2:
-      return PictureKind::TwoClasses;
-    case 4:
-      return PictureKind::FourClasses;
-    default:
-      return PictureKind::EightClasses;
+    case 0: return PictureKind::Neutral;
+    case 1: return PictureKind::OneClass;
+    case 2: return PictureKind::TwoClasses;
+    case 4: return PictureKind::FourClasses;
+    default: return PictureKind::EightClasses;
   }
 }
 
 QStringList OffspringPicture::captions() const {
   switch (kind()) {
-    case PictureKind::Neutral:
-      return {QStringLiteral("暂无分析结果")};
+    case PictureKind::Neutral: return {QStringLiteral("暂无分析结果")};
     case PictureKind::OneClass:
       // A single word stands apart from 全部为.
       return {QStringLiteral("全部为") + (pairs() == 1 ? QStringLiteral(" ") : QString()) +

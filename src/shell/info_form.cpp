@@ -22,12 +22,12 @@ const QString InfoForm::kAim = QStringLiteral(
 
 InfoForm::InfoForm(ui::FormHost& host, const platform::Services& services, Navigator& navigator)
     : FormWith(host, services, QStringLiteral("软件信息"), QStringLiteral("Orlimo简介及软件信息"),
-           QSize(11988, 8976)),
+               QSize(11988, 8976)),
       navigator_(navigator) {}
 
 void InfoForm::layOutControls(QWidget* w) {
-  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/info/background.jpg"), 12000,
-                                 8985);
+  c->Image45 =
+      ui::addBackground(w, "Image45", QStringLiteral(":/art/info/background.jpg"), 12000, 8985);
   const QFont text = ui::designFont(QStringLiteral("微软雅黑"), 10.8);
   const auto addText = [&](const char* name, const QString& caption, int x, int y, int width,
                            int height) {

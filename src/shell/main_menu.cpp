@@ -31,8 +31,8 @@ MainMenu::MainMenu(ui::FormHost& host, const platform::Services& services, Navig
       finder_(finder) {}
 
 void MainMenu::layOutControls(QWidget* w) {
-  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/menu/background.jpg"), 12090,
-                                 8820);
+  c->Image45 =
+      ui::addBackground(w, "Image45", QStringLiteral(":/art/menu/background.jpg"), 12090, 8820);
   c->Image1 = labButton(w, "Image1", QStringLiteral("噬菌体侵染细菌实验"), 1680, 2880);
   c->Image2 = labButton(w, "Image2", QStringLiteral("DNA复制转录与翻译"), 1680, 3960);
   c->Image3 = labButton(w, "Image3", QStringLiteral("性状分离比模拟实验"), 1680, 5040);
@@ -47,7 +47,9 @@ void MainMenu::layOutControls(QWidget* w) {
                           QStringLiteral(":/art/menu/cross.png"));
 
   c->Label1 = ui::addLabel(
-      w, "Label1", QStringLiteral("说明：本软件用于Orlimo遗传定律自主学习用，点击相应按钮进入对应模块进行学习。"),
+      w, "Label1",
+      QStringLiteral(
+          "说明：本软件用于Orlimo遗传定律自主学习用，点击相应按钮进入对应模块进行学习。"),
       2730, 7200, 6900, 345);
   c->Label1->setWordWrap(false);
   c->Label1->setTextColor(QColor(0, 128, 0));
@@ -56,10 +58,10 @@ void MainMenu::layOutControls(QWidget* w) {
   c->Label2->setCursor(Qt::PointingHandCursor);
 
   const std::pair<ui::JCButton*, Destination> targets[] = {
-      {c->Image1, Destination::Phage},        {c->Image2, Destination::Protein},
-      {c->Image3, Destination::Segregation},  {c->Image9, Destination::ColourVision},
-      {c->Image4, Destination::Cross},        {c->Image5, Destination::SelfCross},
-      {c->Image6, Destination::TestCross},    {c->Image10, Destination::QuestionBank},
+      {c->Image1, Destination::Phage},       {c->Image2, Destination::Protein},
+      {c->Image3, Destination::Segregation}, {c->Image9, Destination::ColourVision},
+      {c->Image4, Destination::Cross},       {c->Image5, Destination::SelfCross},
+      {c->Image6, Destination::TestCross},   {c->Image10, Destination::QuestionBank},
       {c->Image8, Destination::Information},
   };
   for (const auto& [button, destination] : targets) {

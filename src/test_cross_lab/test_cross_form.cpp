@@ -36,8 +36,8 @@ ui::GenotypeBox* addBox(QWidget* w, const char* name, const platform::Services& 
 
 TestCrossForm::TestCrossForm(ui::FormHost& host, const platform::Services& services,
                              shell::Navigator& navigator)
-    : FormWith(host, services, QStringLiteral("测交实验"), QStringLiteral("Orlimo遗传——测交模拟实验"),
-           QSize(12000, 8964)),
+    : FormWith(host, services, QStringLiteral("测交实验"),
+               QStringLiteral("Orlimo遗传——测交模拟实验"), QSize(12000, 8964)),
       navigator_(navigator) {}
 
 void TestCrossForm::layOutControls(QWidget* w) {
@@ -67,11 +67,11 @@ void TestCrossForm::layOutControls(QWidget* w) {
 
   pea_forms::addOneBoxButtons(w, *c, kLightCyan);
 
-  c->text1Change = pea_forms::oneBoxChange(
-      *c, {.neutralPicture = c->ImageList1.picture(kNeutralPicture.number),
-           .formStep = [this] { deriveTester(); },
-           .mode = genetics::EntryMode::CaseBlind,
-           .phenotype = [this] { 亲本表型(); }});
+  c->text1Change =
+      pea_forms::oneBoxChange(*c, {.neutralPicture = c->ImageList1.picture(kNeutralPicture.number),
+                                   .formStep = [this] { deriveTester(); },
+                                   .mode = genetics::EntryMode::CaseBlind,
+                                   .phenotype = [this] { 亲本表型(); }});
 
   QObject::connect(c->Text1, &QLineEdit::textChanged, w, [this] { onText1Changed(); });
   QObject::connect(c->Image4, &ui::JCButton::clicked, w, [this] { onImage4Click(); });
@@ -95,7 +95,8 @@ void TestCrossForm::deriveTester() {
 }
 
 void TestCrossForm::亲本表型() {
-  pea_forms::ShowPhenotype(c->pz, static_cast<int>(c->Text1->text().size()), c->qbbxWords, *c->qbbx);
+  pea_forms::ShowPhenotype(c->pz, static_cast<int>(c->Text1->text().size()), c->qbbxWords,
+                           *c->qbbx);
 }
 
 bool TestCrossForm::mothersCheck() {

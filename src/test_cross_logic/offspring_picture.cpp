@@ -52,12 +52,8 @@ std::vector<OffspringClass> PictureRow::classes() const {
     if (k > pairs) continue;
     std::vector<bool> sides;
     switch (pattern[k - 1]) {
-      case PairState::HomozygousDominant:
-        sides = {true};
-        break;
-      case PairState::HomozygousRecessive:
-        sides = {false};
-        break;
+      case PairState::HomozygousDominant: sides = {true}; break;
+      case PairState::HomozygousRecessive: sides = {false}; break;
       case PairState::Heterozygous: {
         const bool recessiveLeads =
             std::find(recessiveFirst.begin(), recessiveFirst.end(), k) != recessiveFirst.end();
@@ -147,7 +143,8 @@ std::optional<PictureRef> offspringPicture(const genetics::AlleleLetters& letter
   if (length == 1 || length == 3 || length == 5) return kNeutralPicture;
   if (!genetics::isCompleteLength(length)) return std::nullopt;
   std::vector<PairState> pattern;
-  for (int k = 1; k <= length / 2; ++k) pattern.push_back(pictureState(genetics::PairOf(letters, k)));
+  for (int k = 1; k <= length / 2; ++k)
+    pattern.push_back(pictureState(genetics::PairOf(letters, k)));
   for (const PictureRow& row : genotypePictureIndex()) {
     if (row.pattern == pattern) return row.picture;
   }

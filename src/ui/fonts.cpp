@@ -25,8 +25,6 @@ void installFontSubstitutions() {
   QFont::insertSubstitutions(dejavu, {microHei});
 }
 
-void setDefaultFormFont() {
-  QApplication::setFont(designFont(QStringLiteral("微软雅黑"), 9));
-}
+void setDefaultFormFont() { QApplication::setFont(designFont(QStringLiteral("微软雅黑"), 9)); }
 
 }  // namespace tess::ui

@@ -44,7 +44,11 @@ void FormHost::formUnloaded() {
   // program ends only if none is loaded once that handler has run.
   if (loaded_ == 0) {
     QMetaObject::invokeMethod(
-        &lifetime_, [this] { if (loaded_ == 0) endProgram(0); }, Qt::QueuedConnection);
+        &lifetime_,
+        [this] {
+          if (loaded_ == 0) endProgram(0);
+        },
+        Qt::QueuedConnection);
   }
 }
 

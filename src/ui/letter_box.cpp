@@ -2,9 +2,9 @@
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include "ui/controls.h"
@@ -216,8 +216,10 @@ void GenotypeBox::RightClickClipboardGuard() {
     setFocus(Qt::OtherFocusReason);
     if (selected > 0) {
       // Keep the caret at the same end of the selection.
-      if (cursor == start) setSelection(start + selected, -selected);
-      else setSelection(start, selected);
+      if (cursor == start)
+        setSelection(start + selected, -selected);
+      else
+        setSelection(start, selected);
     } else {
       setCursorPosition(cursor);
     }

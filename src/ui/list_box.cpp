@@ -17,7 +17,8 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   // Decided here rather than by the view, which drops a double click whose
   // press it did not see on the same entry.
   const int row = indexAt(event->position().toPoint()).row();
-  if (event->button() != Qt::LeftButton || row < 0) return QListWidget::mouseDoubleClickEvent(event);
+  if (event->button() != Qt::LeftButton || row < 0)
+    return QListWidget::mouseDoubleClickEvent(event);
   setListIndex(row);
   event->accept();
   Q_EMIT doubleClicked();
@@ -46,8 +47,6 @@ QString ListBox::entry(int index) const {
   return it ? it->text() : QString();
 }
 
-void ListBox::setListIndex(int index) {
-  setCurrentRow(index >= 0 && index < count() ? index : -1);
-}
+void ListBox::setListIndex(int index) { setCurrentRow(index >= 0 && index < count() ? index : -1); }
 
 }  // namespace tess::ui

@@ -13,11 +13,11 @@
 #include <algorithm>
 
 #include "bank_source.h"
-#include "print.h"
 #include "office/docx.h"
 #include "office/render.h"
 #include "office/word_session.h"
 #include "office_fakes.h"
+#include "print.h"
 
 namespace tess::bank {
 namespace {
@@ -68,7 +68,8 @@ class BuiltBank : public ::testing::Test {
   // The question as its source gives it, paragraph by paragraph.
   static QString expectedText(const Question& q) {
     QStringList paragraphs;
-    for (const Block& b : q.stem) paragraphs << (b.type == Block::Type::Text ? PlainText(b.text) : kObject);
+    for (const Block& b : q.stem)
+      paragraphs << (b.type == Block::Type::Text ? PlainText(b.text) : kObject);
     for (int i = 0; i < q.options.size(); ++i)
       paragraphs << QChar(char16_t(u'A' + i)) + QStringLiteral("．") + PlainText(q.options[i]);
     return paragraphs.join(QLatin1Char('\r'));
@@ -80,7 +81,8 @@ class BuiltBank : public ::testing::Test {
 
 TEST_F(BuiltBank, HoldsOneBookmarkPerKeyInKeyOrder) {
   std::vector<office::Bookmark> marks = document->bookmarks();
-  std::sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+  std::sort(marks.begin(), marks.end(),
+            [](const auto& a, const auto& b) { return a.start < b.start; });
   QStringList names, expected;
   for (const auto& b : marks) names << b.name;
   for (const KindInfo& k : Kinds())
@@ -88,9 +90,11 @@ TEST_F(BuiltBank, HoldsOneBookmarkPerKeyInKeyOrder) {
   EXPECT_EQ(names, expected);
   ASSERT_EQ(expected.size(), 152);
   for (const KindInfo& k : Kinds())
-    EXPECT_EQ(std::count_if(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(k.name); }),
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [&](const QString& n) { return n.startsWith(k.name); }),
               k.bankSize);
-  for (size_t i = 1; i < marks.size(); ++i) EXPECT_LE(marks[i - 1].end, marks[i].start) << "ranges overlap";
+  for (size_t i = 1; i < marks.size(); ++i)
+    EXPECT_LE(marks[i - 1].end, marks[i].start) << "ranges overlap";
 }
 
 TEST_F(BuiltBank, EachRangeIsItsWholeQuestionWithoutNumberOrKey) {
@@ -110,11 +114,15 @@ TEST_F(BuiltBank, EachRangeIsItsWholeQuestionWithoutNumberOrKey) {
 
     const QStringList lines = text.split(QLatin1Char('\r'));
     const auto optionLines = std::count_if(lines.begin(), lines.end(), [](const QString& l) {
-      return l.size() > 1 && l[0] >= QLatin1Char('A') && l[0] <= QLatin1Char('E') && l[1] == QChar(0xFF0E);
+      return l.size() > 1 && l[0] >= QLatin1Char('A') && l[0] <= QLatin1Char('E') &&
+             l[1] == QChar(0xFF0E);
     });
-    if (q.kind == QuestionKind::Single) EXPECT_EQ(optionLines, 4);
-    else if (q.kind == QuestionKind::Multiple) EXPECT_TRUE(optionLines == 4 || optionLines == 5);
-    else EXPECT_EQ(optionLines, 0);
+    if (q.kind == QuestionKind::Single)
+      EXPECT_EQ(optionLines, 4);
+    else if (q.kind == QuestionKind::Multiple)
+      EXPECT_TRUE(optionLines == 4 || optionLines == 5);
+    else
+      EXPECT_EQ(optionLines, 0);
 
     int raised = 0, lowered = 0;
     for (qsizetype i = b.start; i < b.end; ++i) {
@@ -141,14 +149,16 @@ TEST_F(BuiltBank, EachRangeIsItsWholeQuestionWithoutNumberOrKey) {
 TEST_F(BuiltBank, PicturesAreDrawnPngsInsideTheirQuestionsThatFitThePage) {
   int wanted = 0;
   for (const Question& q : *questions)
-    wanted += std::count_if(q.stem.begin(), q.stem.end(), [](const Block& b) { return b.type == Block::Type::Picture; });
+    wanted += std::count_if(q.stem.begin(), q.stem.end(),
+                            [](const Block& b) { return b.type == Block::Type::Picture; });
   EXPECT_GE(wanted, 8);
   int inside = 0, outside = 0;
   const auto& marks = document->bookmarks();
   for (qsizetype i = 0; i < document->size(); ++i) {
     const Element& e = document->elements()[i];
     if (e.kind != Element::Kind::Picture) continue;
-    const bool in = std::any_of(marks.begin(), marks.end(), [&](const auto& b) { return i >= b.start && i < b.end; });
+    const bool in = std::any_of(marks.begin(), marks.end(),
+                                [&](const auto& b) { return i >= b.start && i < b.end; });
     (in ? inside : outside)++;
     const office::Picture& p = document->picture(e);
     EXPECT_EQ(p.contentType, QStringLiteral("image/png"));
@@ -169,7 +179,8 @@ TEST_F(BuiltBank, AnswersFollowTheLastQuestionOutsideEveryRange) {
   ASSERT_GE(at, 0);
   for (const auto& b : document->bookmarks()) EXPECT_LT(b.end, at);
   for (const Question& q : *questions) {
-    const QString line = QStringLiteral("【%1】答案：%2\r解析：%3\r").arg(q.key, PlainText(q.answer), PlainText(q.explanation));
+    const QString line = QStringLiteral("【%1】答案：%2\r解析：%3\r")
+                             .arg(q.key, PlainText(q.answer), PlainText(q.explanation));
     const qsizetype found = all.indexOf(line, at);
     ASSERT_GT(found, at) << q.key.toStdString();
     at = found;
@@ -195,7 +206,8 @@ TEST_F(BuiltBank, APaperStandsEveryQuestionBehindItsNumber) {
     int q = 0;
     for (const Question& question : *questions) {
       sel.TypeText(QStringLiteral("%1、").arg(++q));
-      ASSERT_TRUE(sel.InsertFile(QStringLiteral(TESS_BANK_FILE), question.key)) << question.key.toStdString();
+      ASSERT_TRUE(sel.InsertFile(QStringLiteral(TESS_BANK_FILE), question.key))
+          << question.key.toStdString();
       ASSERT_TRUE(word->ActiveDocument().Bookmarks().Item(question.key).Delete());
       sel.MoveRight(office::word::Unit::Character, 1);
       sel.TypeParagraph();
@@ -212,7 +224,8 @@ TEST_F(BuiltBank, APaperStandsEveryQuestionBehindItsNumber) {
 
   QString expected;
   int q = 0;
-  for (const Question& question : *questions) expected += QStringLiteral("%1、").arg(++q) + rangeText(question) + "\r\r";
+  for (const Question& question : *questions)
+    expected += QStringLiteral("%1、").arg(++q) + rangeText(question) + "\r\r";
   EXPECT_EQ(paper->text(0, paper->size()), expected + "\r");
 
   // Every number in the plain look of the text, none raised by the question
@@ -243,7 +256,8 @@ TEST_F(BuiltBank, EveryQuestionPreviewsAsAPicture) {
     ASSERT_FALSE(picture.isNull()) << q.key.toStdString();
     EXPECT_EQ(picture.width(), office::kRenderWidthPixels);
     // At least a line of 10.5 pt text for each of its paragraphs.
-    EXPECT_GE(picture.height(), 14 * (rangeText(q).count(QLatin1Char('\r')) + 1)) << q.key.toStdString();
+    EXPECT_GE(picture.height(), 14 * (rangeText(q).count(QLatin1Char('\r')) + 1))
+        << q.key.toStdString();
   }
 }
 

@@ -29,7 +29,8 @@ class BankInLibreOffice : public ::testing::Test {
   bool convert(const QString& filter, const QString& outDir) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
+    p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") +
+                          dir.filePath(QStringLiteral("profile")),
                       QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
                       QStringLiteral("--outdir"), outDir, bank});
     if (!p.waitForFinished(180000)) {
@@ -63,7 +64,9 @@ TEST_F(BankInLibreOffice, ShowsAllQuestionsInKeyOrderAndPrints) {
   qsizetype at = 0;
   for (const Question& q : r.questions) {
     QStringList parts{q.key, PlainText(q.stem.front().text)};
-    if (!q.options.isEmpty()) parts << QChar(char16_t(u'A' + q.options.size() - 1)) + QStringLiteral("．") + PlainText(q.options.back());
+    if (!q.options.isEmpty())
+      parts << QChar(char16_t(u'A' + q.options.size() - 1)) + QStringLiteral("．") +
+                   PlainText(q.options.back());
     for (const QString& part : parts) {
       const qsizetype found = text.indexOf(part, at);
       ASSERT_GE(found, at) << q.key.toStdString() << ": " << part.toStdString();

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "bank_source.h"
-#include "print.h"
 #include "genetics/gametes.h"
 #include "genetics/genotype.h"
+#include "print.h"
 
 namespace tess::bank {
 namespace {
@@ -39,7 +39,9 @@ Fraction operator+(Fraction a, Fraction b) { return {a.n * b.d + b.n * a.d, a.d 
 Fraction operator*(Fraction a, Fraction b) { return {a.n * b.n, a.d * b.d}; }
 Fraction operator/(Fraction a, Fraction b) { return {a.n * b.d, a.d * b.n}; }
 
-QString text(Fraction f) { return f.d == 1 ? QString::number(f.n) : QStringLiteral("%1/%2").arg(f.n).arg(f.d); }
+QString text(Fraction f) {
+  return f.d == 1 ? QString::number(f.n) : QStringLiteral("%1/%2").arg(f.n).arg(f.d);
+}
 
 QString percent(Fraction f) {
   const Fraction p = f * 100;
@@ -72,7 +74,9 @@ using Population = std::map<Genotype, Fraction>;
 
 std::string pairOf(char a, char b) {
   // Dominant first, the Y chromosome last: a locus reads as it is written.
-  const auto rank = [](char c) { return c == '-' ? 2 : std::isupper(static_cast<unsigned char>(c)) ? 0 : 1; };
+  const auto rank = [](char c) {
+    return c == '-' ? 2 : std::isupper(static_cast<unsigned char>(c)) ? 0 : 1;
+  };
   if (rank(b) < rank(a) || (rank(a) == rank(b) && b < a)) std::swap(a, b);
   return {a, b};
 }
@@ -152,25 +156,40 @@ int phenotypeKinds(const Population& p);
 
 Trait dom(int locus) {
   return [=](const Genotype& g) {
-    return std::any_of(g[locus].begin(), g[locus].end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
+    return std::any_of(g[locus].begin(), g[locus].end(),
+                       [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
   };
 }
-Trait rec(int locus) { return [=](const Genotype& g) { return !dom(locus)(g); }; }
-Trait male(int locus) { return [=](const Genotype& g) { return g[locus].find('-') != std::string::npos; }; }
-Trait female(int locus) { return [=](const Genotype& g) { return !male(locus)(g); }; }
+Trait rec(int locus) {
+  return [=](const Genotype& g) { return !dom(locus)(g); };
+}
+Trait male(int locus) {
+  return [=](const Genotype& g) { return g[locus].find('-') != std::string::npos; };
+}
+Trait female(int locus) {
+  return [=](const Genotype& g) { return !male(locus)(g); };
+}
 Trait is(std::initializer_list<const char*> loci) {
   const Genotype want = of(loci).begin()->first;
   return [=](const Genotype& g) { return g == want; };
 }
 Trait allOf(std::vector<Trait> ts) {
-  return [=](const Genotype& g) { return std::all_of(ts.begin(), ts.end(), [&](const Trait& t) { return t(g); }); };
+  return [=](const Genotype& g) {
+    return std::all_of(ts.begin(), ts.end(), [&](const Trait& t) { return t(g); });
+  };
 }
 Trait noneOf(std::vector<Trait> ts) {
-  return [=](const Genotype& g) { return std::none_of(ts.begin(), ts.end(), [&](const Trait& t) { return t(g); }); };
+  return [=](const Genotype& g) {
+    return std::none_of(ts.begin(), ts.end(), [&](const Trait& t) { return t(g); });
+  };
 }
-Trait notThis(Trait t) { return [=](const Genotype& g) { return !t(g); }; }
+Trait notThis(Trait t) {
+  return [=](const Genotype& g) { return !t(g); };
+}
 Trait homozygous() {
-  return [](const Genotype& g) { return std::all_of(g.begin(), g.end(), [](const std::string& l) { return l[0] == l[1]; }); };
+  return [](const Genotype& g) {
+    return std::all_of(g.begin(), g.end(), [](const std::string& l) { return l[0] == l[1]; });
+  };
 }
 
 int phenotypeKinds(const Population& p) {
@@ -184,7 +203,9 @@ int phenotypeKinds(const Population& p) {
 }
 
 QString kinds(int n) { return QString::number(n) + QStringLiteral("种"); }
-QString count(long long n, const char* unit = "个") { return QString::number(n) + QString::fromUtf8(unit); }
+QString count(long long n, const char* unit = "个") {
+  return QString::number(n) + QString::fromUtf8(unit);
+}
 
 // The gametes the pea laboratories list for a genotype.
 QStringList gametesOf(const char* genotype) {
@@ -256,7 +277,8 @@ class CalculatedAnswer : public ::testing::TestWithParam<Calculation> {};
 
 TEST_P(CalculatedAnswer, AgreesWithTheBank) {
   const QString key = QString::fromUtf8(GetParam().key);
-  const auto it = std::find_if(bank().begin(), bank().end(), [&](const Question& q) { return q.key == key; });
+  const auto it =
+      std::find_if(bank().begin(), bank().end(), [&](const Question& q) { return q.key == key; });
   ASSERT_NE(it, bank().end());
   const QStringList values = GetParam().values();
   switch (it->kind) {
@@ -275,7 +297,9 @@ TEST_P(CalculatedAnswer, AgreesWithTheBank) {
       EXPECT_EQ(it->answer, values[0]);
       break;
     default:
-      for (const QString& v : values) EXPECT_TRUE(PlainText(it->answer).contains(v)) << v.toStdString() << " in " << it->answer.toStdString();
+      for (const QString& v : values)
+        EXPECT_TRUE(PlainText(it->answer).contains(v))
+            << v.toStdString() << " in " << it->answer.toStdString();
   }
 }
 
@@ -304,46 +328,62 @@ const Population normalMan = of({"B-"});
 INSTANTIATE_TEST_SUITE_P(
     Bank, CalculatedAnswer,
     ::testing::Values(
-        Calculation{"单选题第10题", [] { return one(text(prob(given(self(of({"Dd"})), dom(0)), is({"DD"})))); }},
+        Calculation{"单选题第10题",
+                    [] { return one(text(prob(given(self(of({"Dd"})), dom(0)), is({"DD"})))); }},
         Calculation{"单选题第11题", [] { return one(text(prob(self(Aa), rec(0)))); }},
         Calculation{"单选题第12题", [] { return one(text(prob(dominantF1, is({"Aa"})))); }},
-        Calculation{"单选题第13题", [] { return one(text(prob(self(self(self(Aa))), is({"Aa"})))); }},
+        Calculation{"单选题第13题",
+                    [] { return one(text(prob(self(self(self(Aa))), is({"Aa"})))); }},
         Calculation{"单选题第15题", [] { return one(text(prob(self(of({"Bb"})), dom(0)))); }},
         Calculation{"单选题第18题", [] { return one(text(prob(self(dominantF1), rec(0)))); }},
-        Calculation{"单选题第19题", [] { return one(text(prob(cross(dominantF1, dominantF1), rec(0)))); }},
+        Calculation{"单选题第19题",
+                    [] { return one(text(prob(cross(dominantF1, dominantF1), rec(0)))); }},
         Calculation{"单选题第20题", [] { return one(text(prob(cross(Aa, aa), rec(0)))); }},
         Calculation{"单选题第22题",
-                    [] { return one(text(prob(cross(given(self(of({"Pp"})), dom(0)), of({"pp"})), rec(0)))); }},
+                    [] {
+                      return one(
+                          text(prob(cross(given(self(of({"Pp"})), dom(0)), of({"pp"})), rec(0))));
+                    }},
         Calculation{"单选题第23题",
                     [] {
-                      const Population p = mix({of({"AA"}, {3, 10}), of({"Aa"}, {6, 10}), of({"aa"}, {1, 10})});
+                      const Population p =
+                          mix({of({"AA"}, {3, 10}), of({"Aa"}, {6, 10}), of({"aa"}, {1, 10})});
                       return one(percent(prob(self(p), rec(0))));
                     }},
         Calculation{"单选题第24题",
                     [] {
                       const Population f2 = self(cross(of({"YY", "RR"}), of({"yy", "rr"})));
-                      return one(text(prob(f2, [](const Genotype& g) { return dom(0)(g) != dom(1)(g); })));
+                      return one(
+                          text(prob(f2, [](const Genotype& g) { return dom(0)(g) != dom(1)(g); })));
                     }},
         Calculation{"单选题第25题", [] { return one(kinds(gametesOf("AaBbCc").size())); }},
         Calculation{"单选题第26题",
                     [] {
                       const Population p = cross(AaBb, of({"aa", "Bb"}));
-                      return one(kinds(phenotypeKinds(p)) + QStringLiteral("，") + kinds(genotypeKinds(p)));
+                      return one(kinds(phenotypeKinds(p)) + QStringLiteral("，") +
+                                 kinds(genotypeKinds(p)));
                     }},
-        Calculation{"单选题第27题", [] { return one(text(prob(self(AaBb), is({"Aa", "Bb"})))); }},
+        Calculation{"单选题第27题",
+                    [] {
+                      return one(text(prob(self(AaBb), is({"Aa", "Bb"}))));
+                    }},
         Calculation{"单选题第28题", [] { return one(text(prob(self(YyRr), homozygous()))); }},
-        Calculation{"单选题第29题",
-                    [] { return one(text(prob(given(self(YyRr), allOf({dom(0), dom(1)})), is({"YY", "RR"})))); }},
+        Calculation{
+            "单选题第29题",
+            [] {
+              return one(text(prob(given(self(YyRr), allOf({dom(0), dom(1)})), is({"YY", "RR"}))));
+            }},
         Calculation{"单选题第30题",
                     [] {
-                      return one(ratioOf(cross(AaBb, aabb), {allOf({dom(0), dom(1)}), allOf({dom(0), rec(1)}),
-                                                             allOf({rec(0), dom(1)}), allOf({rec(0), rec(1)})}));
+                      return one(ratioOf(cross(AaBb, aabb),
+                                         {allOf({dom(0), dom(1)}), allOf({dom(0), rec(1)}),
+                                          allOf({rec(0), dom(1)}), allOf({rec(0), rec(1)})}));
                     }},
         Calculation{"单选题第31题",
                     [] {
                       return one(ratioOf(cross(AaBb, of({"Aa", "bb"})),
-                                         {allOf({dom(0), dom(1)}), allOf({dom(0), rec(1)}), allOf({rec(0), dom(1)}),
-                                          allOf({rec(0), rec(1)})}));
+                                         {allOf({dom(0), dom(1)}), allOf({dom(0), rec(1)}),
+                                          allOf({rec(0), dom(1)}), allOf({rec(0), rec(1)})}));
                     }},
         Calculation{"单选题第32题",
                     [] {
@@ -352,8 +392,8 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         Calculation{"单选题第33题",
                     [] {
-                      return one(ratioOf(self(of({"Ww", "Yy"})),
-                                         {dom(0), allOf({rec(0), dom(1)}), allOf({rec(0), rec(1)})}));
+                      return one(ratioOf(self(of({"Ww", "Yy"})), {dom(0), allOf({rec(0), dom(1)}),
+                                                                  allOf({rec(0), rec(1)})}));
                     }},
         Calculation{"单选题第34题",
                     [] {
@@ -363,14 +403,16 @@ INSTANTIATE_TEST_SUITE_P(
         Calculation{"单选题第35题",
                     [] {
                       // Locus 0 is A/a, locus 1 is C/c.
-                      return one(ratioOf(self(of({"Aa", "Cc"})),
-                                         {allOf({dom(1), dom(0)}), allOf({dom(1), rec(0)}), rec(1)}));
+                      return one(
+                          ratioOf(self(of({"Aa", "Cc"})),
+                                  {allOf({dom(1), dom(0)}), allOf({dom(1), rec(0)}), rec(1)}));
                     }},
         Calculation{"单选题第36题",
                     [] {
-                      return one(ratioOf(cross(aabb, AaBb), {allOf({dom(0), dom(1)}),
-                                                             [](const Genotype& g) { return dom(0)(g) != dom(1)(g); },
-                                                             allOf({rec(0), rec(1)})}));
+                      return one(ratioOf(cross(aabb, AaBb),
+                                         {allOf({dom(0), dom(1)}),
+                                          [](const Genotype& g) { return dom(0)(g) != dom(1)(g); },
+                                          allOf({rec(0), rec(1)})}));
                     }},
         Calculation{"单选题第37题",
                     [] {
@@ -379,20 +421,25 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         Calculation{"单选题第38题",
                     [] {
-                      return one(ratioOf(cross(of({"Ww", "Yy"}), of({"ww", "yy"})),
-                                         {dom(0), allOf({rec(0), dom(1)}), allOf({rec(0), rec(1)})}));
+                      return one(
+                          ratioOf(cross(of({"Ww", "Yy"}), of({"ww", "yy"})),
+                                  {dom(0), allOf({rec(0), dom(1)}), allOf({rec(0), rec(1)})}));
                     }},
         Calculation{"单选题第39题",
                     [] {
-                      return one(text(prob(cross(of({"Aa", "Bb", "Cc"}), of({"Aa", "BB", "Cc"})), is({"Aa", "Bb", "Cc"}))));
+                      return one(text(prob(cross(of({"Aa", "Bb", "Cc"}), of({"Aa", "BB", "Cc"})),
+                                           is({"Aa", "Bb", "Cc"}))));
                     }},
-        Calculation{"单选题第42题",
-                    [] {
-                      const int diploid = 20, chromatids = diploid * 2;
-                      return one(QStringLiteral("%1、%2、%3").arg(diploid / 2).arg(chromatids).arg(chromatids));
-                    }},
-        Calculation{"单选题第51题",
-                    [] { return one(text(prob(given(cross(carrierWoman, normalMan), male(0)), rec(0)))); }},
+        Calculation{
+            "单选题第42题",
+            [] {
+              const int diploid = 20, chromatids = diploid * 2;
+              return one(
+                  QStringLiteral("%1、%2、%3").arg(diploid / 2).arg(chromatids).arg(chromatids));
+            }},
+        Calculation{
+            "单选题第51题",
+            [] { return one(text(prob(given(cross(carrierWoman, normalMan), male(0)), rec(0)))); }},
         Calculation{"单选题第58题",
                     [] {
                       const Population daughter = given(cross(carrierWoman, normalMan), female(0));
@@ -404,8 +451,7 @@ INSTANTIATE_TEST_SUITE_P(
                       const int labelledStrands = 2, offspring = 100;
                       return one(count(std::min(labelledStrands, offspring)));
                     }},
-        Calculation{"单选题第75题",
-                    [] { return one(percent(Fraction(100 - 2 * 20, 2 * 100))); }},
+        Calculation{"单选题第75题", [] { return one(percent(Fraction(100 - 2 * 20, 2 * 100))); }},
         Calculation{"单选题第76题",
                     [] {
                       const Fraction oneStrand(4, 10);
@@ -424,7 +470,8 @@ INSTANTIATE_TEST_SUITE_P(
         Calculation{"多选题第2题",
                     [] {
                       const Population f1 = self(Aa);
-                      return one(letters({ratioOf(f1, {is({"AA"}), is({"Aa"}), is({"aa"})}) == QStringLiteral("1∶2∶1"),
+                      return one(letters({ratioOf(f1, {is({"AA"}), is({"Aa"}), is({"aa"})}) ==
+                                              QStringLiteral("1∶2∶1"),
                                           ratioOf(f1, {dom(0), rec(0)}) == QStringLiteral("3∶1"),
                                           prob(f1, is({"Aa"})) == Fraction(1, 4),
                                           prob(given(f1, dom(0)), is({"AA"})) == Fraction(1, 3)}));
@@ -433,28 +480,38 @@ INSTANTIATE_TEST_SUITE_P(
                     [] {
                       const Population f1 = self(YyRr);
                       const Trait yellowRound = allOf({dom(0), dom(1)});
-                      return one(letters({genotypeKinds(f1) == 9, phenotypeKinds(f1) == 4,
-                                          prob(f1, is({"yy", "rr"})) == Fraction(1, 4),
-                                          prob(f1, is({"Yy", "Rr"})) == Fraction(1, 4),
-                                          prob(given(f1, yellowRound), notThis(homozygous())) == Fraction(3, 4)}));
+                      return one(letters(
+                          {genotypeKinds(f1) == 9, phenotypeKinds(f1) == 4,
+                           prob(f1, is({"yy", "rr"})) == Fraction(1, 4),
+                           prob(f1, is({"Yy", "Rr"})) == Fraction(1, 4),
+                           prob(given(f1, yellowRound), notThis(homozygous())) == Fraction(3, 4)}));
                     }},
         Calculation{"多选题第18题",
                     [] {
                       // Percentages of all bases, and of one strand's bases.
-                      const int g = 30, a = 50 - g, aFirst = 10, aSecond = 2 * a - aFirst, tFirst = aSecond;
-                      return one(letters({a == 20, tFirst == 30, aSecond == 10, Fraction(2 * a, 2 * g) == Fraction(2, 3),
-                                          2 * g == 60}));
+                      const int g = 30, a = 50 - g, aFirst = 10, aSecond = 2 * a - aFirst,
+                                tFirst = aSecond;
+                      return one(letters({a == 20, tFirst == 30, aSecond == 10,
+                                          Fraction(2 * a, 2 * g) == Fraction(2, 3), 2 * g == 60}));
                     }},
-        Calculation{"简答题第1题", [] { return QStringList{ratioOf(self(of({"Dd"})), {dom(0), rec(0)})}; }},
+        Calculation{"简答题第1题",
+                    [] {
+                      return QStringList{ratioOf(self(of({"Dd"})), {dom(0), rec(0)})};
+                    }},
         Calculation{"简答题第6题",
                     [] {
                       const Population f2 = self(YyRr);
                       const Trait yellowWrinkled = allOf({dom(0), rec(1)});
-                      const Trait parental = [](const Genotype& g) { return dom(0)(g) == dom(1)(g); };
-                      return QStringList{kinds(gametesOf("YyRr").size()), ratio(std::vector<Fraction>(4, 1)),
-                                         text(prob(given(f2, yellowWrinkled), homozygous())), text(prob(f2, parental))};
+                      const Trait parental = [](const Genotype& g) {
+                        return dom(0)(g) == dom(1)(g);
+                      };
+                      return QStringList{kinds(gametesOf("YyRr").size()),
+                                         ratio(std::vector<Fraction>(4, 1)),
+                                         text(prob(given(f2, yellowWrinkled), homozygous())),
+                                         text(prob(f2, parental))};
                     }},
-        Calculation{"简答题第7题", [] { return QStringList{text(prob(cross(dominantF1, aa), rec(0)))}; }},
+        Calculation{"简答题第7题",
+                    [] { return QStringList{text(prob(cross(dominantF1, aa), rec(0)))}; }},
         Calculation{"简答题第8题",
                     [] {
                       const Population children = cross(carrierWoman, normalMan);
@@ -465,15 +522,21 @@ INSTANTIATE_TEST_SUITE_P(
                     [] {
                       const Population children = cross(of({"Aa", "Bb"}), of({"Aa", "B-"}));
                       return QStringList{text(prob(children, allOf({rec(0), rec(1)}))),
-                                         text(prob(children, [](const Genotype& g) { return rec(0)(g) != rec(1)(g); }))};
+                                         text(prob(children, [](const Genotype& g) {
+                                           return rec(0)(g) != rec(1)(g);
+                                         }))};
                     }},
         Calculation{"简答题第10题",
                     [] {
                       const Population affectedSon = given(cross(Aa, Aa), dom(0));
-                      return QStringList{text(prob(affectedSon, is({"AA"}))), text(prob(cross(affectedSon, aa), rec(0)))};
+                      return QStringList{text(prob(affectedSon, is({"AA"}))),
+                                         text(prob(cross(affectedSon, aa), rec(0)))};
                     }},
         Calculation{"简答题第11题",
-                    [] { return QStringList{gametesOf("AaBb").join(QStringLiteral("、")), ratio(std::vector<Fraction>(4, 1))}; }},
+                    [] {
+                      return QStringList{gametesOf("AaBb").join(QStringLiteral("、")),
+                                         ratio(std::vector<Fraction>(4, 1))};
+                    }},
         Calculation{"简答题第16题",
                     [] {
                       const int bases = 2 * 1000, g = bases * (50 - 20) / 100;
@@ -485,13 +548,17 @@ INSTANTIATE_TEST_SUITE_P(
                       return QStringList{mrna, pairRna(mrna.section(QLatin1Char(' '), 1, 1))};
                     }},
         Calculation{"简答题第20题",
-                    [] { return QStringList{templateOf(QStringLiteral("GAA")) + QStringLiteral("变成了") +
-                                            templateOf(QStringLiteral("GUA"))}; }},
+                    [] {
+                      return QStringList{templateOf(QStringLiteral("GAA")) +
+                                         QStringLiteral("变成了") +
+                                         templateOf(QStringLiteral("GUA"))};
+                    }},
         Calculation{"简答题第22题",
                     [] {
                       const Population f1 = self(AaBb);
                       const Trait purple = allOf({dom(0), dom(1)}), red = allOf({dom(0), rec(1)});
-                      return QStringList{kinds(genotypeKinds(given(f1, purple))), ratioOf(f1, {purple, red, rec(0)}),
+                      return QStringList{kinds(genotypeKinds(given(f1, purple))),
+                                         ratioOf(f1, {purple, red, rec(0)}),
                                          text(prob(given(f1, red), homozygous()))};
                     }},
         Calculation{"简答题第23题",
@@ -508,12 +575,17 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         Calculation{"实验题第4题",
                     [] {
-                      const std::vector<Trait> looks{allOf({dom(0), dom(1)}), allOf({dom(0), rec(1)}),
-                                                     allOf({rec(0), dom(1)}), allOf({rec(0), rec(1)})};
-                      return QStringList{ratioOf(cross(YyRr, of({"yy", "rr"})), looks), ratioOf(self(YyRr), looks)};
+                      const std::vector<Trait> looks{
+                          allOf({dom(0), dom(1)}), allOf({dom(0), rec(1)}), allOf({rec(0), dom(1)}),
+                          allOf({rec(0), rec(1)})};
+                      return QStringList{ratioOf(cross(YyRr, of({"yy", "rr"})), looks),
+                                         ratioOf(self(YyRr), looks)};
                     }},
-        Calculation{"实验题第5题",
-                    [] { return QStringList{ratioOf(self(of({"Dd"})), {is({"DD"}), is({"Dd"}), is({"dd"})})}; }},
+        Calculation{
+            "实验题第5题",
+            [] {
+              return QStringList{ratioOf(self(of({"Dd"})), {is({"DD"}), is({"Dd"}), is({"dd"})})};
+            }},
         Calculation{"实验题第6题",
                     [] {
                       const int molecules = 1 << 3, hybrid = 2;
@@ -527,7 +599,8 @@ INSTANTIATE_TEST_SUITE_P(
         Calculation{"实验题第12题",
                     [] {
                       const Population born = given(self(Aa), notThis(is({"AA"})));
-                      return QStringList{ratioOf(born, {dom(0), rec(0)}), ratioOf(cross(Aa, aa), {dom(0), rec(0)})};
+                      return QStringList{ratioOf(born, {dom(0), rec(0)}),
+                                         ratioOf(cross(Aa, aa), {dom(0), rec(0)})};
                     }},
         Calculation{"实验题第14题",
                     [] {

@@ -91,8 +91,7 @@ const char* const kDefaultPhenotypes =
 TEST(CrossAnalyses, TheDefaultParentsGameteAnalysis) {
   Cross cross("MmKkhh", "mmKkHh");
   cross.analyses.AnalyseParentGametes();
-  EXPECT_EQ(cross.surface.order(),
-            (QStringList{"Label1", "Label7", "Label10", "Label7"}));
+  EXPECT_EQ(cross.surface.order(), (QStringList{"Label1", "Label7", "Label10", "Label7"}));
   const QString label1 = cross.surface.label1;
   EXPECT_EQ(label1, B + QStringLiteral("   雄配子分析结果如下：") + B + B +
                         QStringLiteral("种类为 4种： MKh 、 Mkh 、 mKh 、 mkh") + B + B +
@@ -101,9 +100,8 @@ TEST(CrossAnalyses, TheDefaultParentsGameteAnalysis) {
                         QStringLiteral("种类为 4种： mKH 、 mKh 、 mkH 、 mkh") + B + B +
                         QStringLiteral("配子比例为： 1 ： 1 ： 1 ： 1"));
   EXPECT_EQ(label1.split(B).size(), 13);
-  EXPECT_EQ(cross.surface.label10,
-            genotypeText(QStringLiteral("12"), joined(kDefaultKinds, " 、 "),
-                         joined(kDefaultTerms, " ： "), QString()));
+  EXPECT_EQ(cross.surface.label10, genotypeText(QStringLiteral("12"), joined(kDefaultKinds, " 、 "),
+                                                joined(kDefaultTerms, " ： "), QString()));
   const QString phenotypes = phenotypeText(QStringLiteral("8"), followed(kDefaultPhenotypes),
                                            joined("3 3 1 1 3 3 1 1", " ： "), QString());
   EXPECT_EQ(cross.surface.writes[1].second, phenotypes);
@@ -217,12 +215,12 @@ TEST(CrossAnalyses, GameteLists) {
     SCOPED_TRACE(std::string(c.father) + " x " + c.mother);
     Cross cross(c.father, c.mother);
     cross.analyses.AnalyseParentGametes();
-    EXPECT_EQ(cross.surface.writes.at(0).second,
-              B + QStringLiteral("   雄配子分析结果如下：") + B + B + QString::fromUtf8(c.fatherLine) +
-                  B + B + QStringLiteral("配子比例为：") + QString::fromUtf8(c.fatherRatio) + B + B +
-                  B + QStringLiteral("   雌配子分析结果如下：") + B + B +
-                  QString::fromUtf8(c.motherLine) + B + B + QStringLiteral("配子比例为：") +
-                  QString::fromUtf8(c.motherRatio));
+    EXPECT_EQ(
+        cross.surface.writes.at(0).second,
+        B + QStringLiteral("   雄配子分析结果如下：") + B + B + QString::fromUtf8(c.fatherLine) +
+            B + B + QStringLiteral("配子比例为：") + QString::fromUtf8(c.fatherRatio) + B + B + B +
+            QStringLiteral("   雌配子分析结果如下：") + B + B + QString::fromUtf8(c.motherLine) +
+            B + B + QStringLiteral("配子比例为：") + QString::fromUtf8(c.motherRatio));
   }
 }
 
@@ -289,11 +287,13 @@ struct NoteCase {
 
 TEST(CrossTypeNote, SelfCrossTestCrossOrNone) {
   const NoteCase cases[] = {
-      {"MmKkhh", "mmKkHh", kNoNote}, {"Mm", "Mm", kSelfCrossNote},  {"MM", "mm", kTestCrossNote},
-      {"mm", "MM", kTestCrossNote},  {"mm", "mm", kSelfCrossNote},  {"MMkk", "mmKK", kNoNote},
-      {"Mm", "mm", kTestCrossNote},  {"MmKk", "mmkk", kTestCrossNote}, {"mmkk", "MmKk", kTestCrossNote},
-      {"M", "m", kTestCrossNote},    {"M", "M", kSelfCrossNote},    {"MM", "Mm", kNoNote},
-      {"", "", kSelfCrossNote},      {"mmKk", "MMkk", kNoNote},
+      {"MmKkhh", "mmKkHh", kNoNote},    {"Mm", "Mm", kSelfCrossNote},
+      {"MM", "mm", kTestCrossNote},     {"mm", "MM", kTestCrossNote},
+      {"mm", "mm", kSelfCrossNote},     {"MMkk", "mmKK", kNoNote},
+      {"Mm", "mm", kTestCrossNote},     {"MmKk", "mmkk", kTestCrossNote},
+      {"mmkk", "MmKk", kTestCrossNote}, {"M", "m", kTestCrossNote},
+      {"M", "M", kSelfCrossNote},       {"MM", "Mm", kNoNote},
+      {"", "", kSelfCrossNote},         {"mmKk", "MMkk", kNoNote},
   };
   for (const NoteCase& c : cases) {
     const QString father = QString::fromLatin1(c.father), mother = QString::fromLatin1(c.mother);

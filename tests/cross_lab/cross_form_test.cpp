@@ -69,10 +69,11 @@ QString defaultGametes() {
 
 QString defaultPhenotypes() {
   return B + QStringLiteral("杂交后代表现型及其比例结果分析如下：") + B + B +
-         QStringLiteral(" 表现型的种数：  8 种 ") + B + B + QStringLiteral(" 表现型类型为：  ") + B +
-         B +
-         QStringLiteral("高茎腋生红花  高茎腋生白花  高茎顶生红花  高茎顶生白花  矮茎腋生红花  "
-                        "矮茎腋生白花  矮茎顶生红花  矮茎顶生白花  ") +
+         QStringLiteral(" 表现型的种数：  8 种 ") + B + B + QStringLiteral(" 表现型类型为：  ") +
+         B + B +
+         QStringLiteral(
+             "高茎腋生红花  高茎腋生白花  高茎顶生红花  高茎顶生白花  矮茎腋生红花  "
+             "矮茎腋生白花  矮茎顶生红花  矮茎顶生白花  ") +
          B + B + QStringLiteral("表现型比例为：  ") + B + B +
          QStringLiteral("3 ： 3 ： 1 ： 1 ： 3 ： 3 ： 1 ： 1") + B + B + QStringLiteral("  ") + B;
 }
@@ -130,7 +131,8 @@ TEST_F(CrossLab, TheFormStandsAsDesigned) {
     auto* b = control<ui::JCButton>(w, name);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->text(), QString::fromUtf8(text));
-    EXPECT_EQ(b->geometry(), ui::twipsRect(std::array{600, 2160, 3840, 5520}[x++], 7440, 1380, 495));
+    EXPECT_EQ(b->geometry(),
+              ui::twipsRect(std::array{600, 2160, 3840, 5520}[x++], 7440, 1380, 495));
     EXPECT_EQ(b->font().family(), QStringLiteral("Tahoma"));
     EXPECT_DOUBLE_EQ(b->font().pointSizeF(), 8.4);
     EXPECT_EQ(b->backColor(), QColor(0, 192, 0));
@@ -251,12 +253,12 @@ TEST_F(CrossLab, OffspringAnalysisButton) {
   typeInto("Text1", "Mm");
   typeInto("Text2", "Mm");
   button("Image4");
-  EXPECT_EQ(caption("Label1"),
-            B + QStringLiteral("杂交后代基因型及其比例结果分析如下：") + B + B +
-                QStringLiteral(" 基因型的种数：  3 种 ") + B + B +
-                QStringLiteral(" 基因型类型为：  ") + B + B +
-                QStringLiteral("      MM 、 Mm 、 mm") + B + B + QStringLiteral("基因型比例为：  ") +
-                B + B + QStringLiteral("      1 ： 2 ： 1"));
+  EXPECT_EQ(caption("Label1"), B + QStringLiteral("杂交后代基因型及其比例结果分析如下：") + B + B +
+                                   QStringLiteral(" 基因型的种数：  3 种 ") + B + B +
+                                   QStringLiteral(" 基因型类型为：  ") + B + B +
+                                   QStringLiteral("      MM 、 Mm 、 mm") + B + B +
+                                   QStringLiteral("基因型比例为：  ") + B + B +
+                                   QStringLiteral("      1 ： 2 ： 1"));
   EXPECT_TRUE(caption("Label7").endsWith(QStringLiteral("3 ： 1") + B + B + QStringLiteral("  ") +
                                          B + kSelfCrossNote));
 }
@@ -347,13 +349,16 @@ TEST_F(CrossLab, TheWordButtonTypesTheReportIntoANewVisibleDocument) {
   QCoreApplication::processEvents();
   ASSERT_EQ(office.viewer.opened.size(), 1);
   const QString text = shownText(office.viewer.opened[0]);
-  EXPECT_TRUE(text.startsWith(QStringLiteral("Tessaline杂交实验结果     \r     \r【一、杂交所用的亲本基因型及表现型情况】   \r"
-                                             "父本基因型为MmKkhh，表型为高茎腋生白花， 母本基因型为mmKkHh，表型为矮茎腋生红花。\r    \r\r"
-                                             "【二、杂交中亲本所产生的配子情况分析】   \r   雄配子分析结果如下：")))
+  EXPECT_TRUE(text.startsWith(QStringLiteral(
+      "Tessaline杂交实验结果     \r     \r【一、杂交所用的亲本基因型及表现型情况】   \r"
+      "父本基因型为MmKkhh，表型为高茎腋生白花， 母本基因型为mmKkHh，表型为矮茎腋生红花。\r    \r\r"
+      "【二、杂交中亲本所产生的配子情况分析】   \r   雄配子分析结果如下：")))
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("【三、杂交所产生的子代基因型情况分析】   \r")));
-  EXPECT_TRUE(text.contains(QStringLiteral("【四、杂交所产生的子代表现型情况分析】   \r杂交后代表现型及其比例结果分析如下：")));
-  EXPECT_TRUE(text.endsWith(QStringLiteral(" 以上分析结果由《Tessaline》提供    时间：2026-05-04   09:08:07\r     \r\r")))
+  EXPECT_TRUE(text.contains(QStringLiteral(
+      "【四、杂交所产生的子代表现型情况分析】   \r杂交后代表现型及其比例结果分析如下：")));
+  EXPECT_TRUE(text.endsWith(
+      QStringLiteral(" 以上分析结果由《Tessaline》提供    时间：2026-05-04   09:08:07\r     \r\r")))
       << text.toStdString();
   EXPECT_EQ(caption("Label1"), defaultGametes());
   EXPECT_EQ(caption("Label7"), defaultPhenotypes());

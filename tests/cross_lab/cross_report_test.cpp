@@ -17,32 +17,41 @@ namespace {
 const QString B = QStringLiteral("\r\n");
 
 CrossReportSource defaults() {
-  return {QStringLiteral("MmKkhh"), QStringLiteral("高茎腋生白花"), QStringLiteral("mmKkHh"),
-          QStringLiteral("矮茎腋生红花"), B + QStringLiteral("配子"), B + QStringLiteral("基因型"),
+  return {QStringLiteral("MmKkhh"),    QStringLiteral("高茎腋生白花"),
+          QStringLiteral("mmKkHh"),    QStringLiteral("矮茎腋生红花"),
+          B + QStringLiteral("配子"),  B + QStringLiteral("基因型"),
           B + QStringLiteral("表现型")};
 }
 
 TEST(CrossReport, ParentsSentenceOfTheDefaultParents) {
-  EXPECT_EQ(ParentsSentence(defaults()),
-            QStringLiteral("父本基因型为MmKkhh，表型为高茎腋生白花， 母本基因型为mmKkHh，表型为矮茎腋生红花。") + B +
-                QStringLiteral("    "));
+  EXPECT_EQ(
+      ParentsSentence(defaults()),
+      QStringLiteral(
+          "父本基因型为MmKkhh，表型为高茎腋生白花， 母本基因型为mmKkHh，表型为矮茎腋生红花。") +
+          B + QStringLiteral("    "));
 }
 
 TEST(CrossReport, TitleBodyAndFooterAreJoinedAsTyped) {
   const CrossReport r = MakeCrossReport(defaults(), QDate(2026, 3, 7), QTime(9, 5, 2));
-  EXPECT_EQ(r.ReportTitle, QStringLiteral("Tessaline杂交实验结果     ") + B + QStringLiteral("     ") + B);
-  EXPECT_EQ(r.ReportBody,
-            QStringLiteral("【一、杂交所用的亲本基因型及表现型情况】   ") + B + ParentsSentence(defaults()) + B + B +
-                QStringLiteral("【二、杂交中亲本所产生的配子情况分析】   ") + B + QStringLiteral("配子") + B +
-                QStringLiteral("    ") + B + B + QStringLiteral("【三、杂交所产生的子代基因型情况分析】   ") + B +
-                QStringLiteral("基因型") + B + QStringLiteral("    ") + QStringLiteral("     ") + B +
-                QStringLiteral("     ") + B + QStringLiteral("【四、杂交所产生的子代表现型情况分析】   ") + B +
-                QStringLiteral("表现型") + B + QStringLiteral("    ") + QStringLiteral("     ") + B);
+  EXPECT_EQ(r.ReportTitle,
+            QStringLiteral("Tessaline杂交实验结果     ") + B + QStringLiteral("     ") + B);
+  EXPECT_EQ(r.ReportBody, QStringLiteral("【一、杂交所用的亲本基因型及表现型情况】   ") + B +
+                              ParentsSentence(defaults()) + B + B +
+                              QStringLiteral("【二、杂交中亲本所产生的配子情况分析】   ") + B +
+                              QStringLiteral("配子") + B + QStringLiteral("    ") + B + B +
+                              QStringLiteral("【三、杂交所产生的子代基因型情况分析】   ") + B +
+                              QStringLiteral("基因型") + B + QStringLiteral("    ") +
+                              QStringLiteral("     ") + B + QStringLiteral("     ") + B +
+                              QStringLiteral("【四、杂交所产生的子代表现型情况分析】   ") + B +
+                              QStringLiteral("表现型") + B + QStringLiteral("    ") +
+                              QStringLiteral("     ") + B);
   // Zero-padded: five past nine in the morning of the seventh of March.
-  EXPECT_EQ(r.ReportFooter, QStringLiteral(" 以上分析结果由《Tessaline》提供    时间：2026-03-07   09:05:02") + B +
-                                QStringLiteral("     ") + B);
-  EXPECT_EQ(MakeCrossReport(defaults(), QDate(2026, 12, 31), QTime(23, 59, 59)).ReportFooter.mid(28, 21),
-            QStringLiteral("2026-12-31   23:59:59"));
+  EXPECT_EQ(r.ReportFooter,
+            QStringLiteral(" 以上分析结果由《Tessaline》提供    时间：2026-03-07   09:05:02") + B +
+                QStringLiteral("     ") + B);
+  EXPECT_EQ(
+      MakeCrossReport(defaults(), QDate(2026, 12, 31), QTime(23, 59, 59)).ReportFooter.mid(28, 21),
+      QStringLiteral("2026-12-31   23:59:59"));
 }
 
 // The report typed into a session of the document engine, as Word renders
@@ -91,7 +100,8 @@ struct Journal {
 
 class JournalClock final : public platform::Clock {
  public:
-  JournalClock(Journal& journal, std::vector<QDateTime> times) : journal_(journal), times_(std::move(times)) {}
+  JournalClock(Journal& journal, std::vector<QDateTime> times)
+      : journal_(journal), times_(std::move(times)) {}
   QDateTime now() const override {
     journal_.events << QStringLiteral("clock");
     const QDateTime t = times_[std::min(reads_, times_.size() - 1)];
@@ -127,7 +137,8 @@ struct CrossExport : testing::ShellFixture {
   Journal journal;
   // A click a breath before midnight: the date is read first, the time after.
   JournalClock clock{journal,
-                     {QDateTime(QDate(2026, 3, 7), QTime(23, 59, 59, 900)), QDateTime(QDate(2026, 3, 8), QTime(0, 0))}};
+                     {QDateTime(QDate(2026, 3, 7), QTime(23, 59, 59, 900)),
+                      QDateTime(QDate(2026, 3, 8), QTime(0, 0))}};
   JournalWord word{journal, office.word};
   office::OfficeServices journalOffice{&word, &office.viewer};
   CrossForm cross{host, fakes.services, journalOffice, navigator};
@@ -142,7 +153,9 @@ struct CrossExport : testing::ShellFixture {
     cross.unload();
     testing::settle();
   }
-  QString caption(const char* name) { return testing::control<ui::Label>(cross.window(), name)->caption(); }
+  QString caption(const char* name) {
+    return testing::control<ui::Label>(cross.window(), name)->caption();
+  }
   void exportReport() {
     journal.events.clear();
     testing::clickOn(testing::control<ui::JCButton>(cross.window(), "Image5"));
@@ -196,9 +209,12 @@ TEST_F(CrossExport, ParentsOfTheSameOddLengthAndLettersStillGetTheirReport) {
   const auto d = office::readDocx(file.readAll());
   ASSERT_TRUE(d);
   const QString text = d->text(0, d->size());
-  EXPECT_TRUE(text.contains(QStringLiteral("父本基因型为MmK，表型为， 母本基因型为mmK，表型为。\r    \r"))) << text.toStdString();
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("父本基因型为MmK，表型为， 母本基因型为mmK，表型为。\r    \r")))
+      << text.toStdString();
   QString gametes = caption("Label1");
-  EXPECT_TRUE(text.contains(QStringLiteral("【二、杂交中亲本所产生的配子情况分析】   ") + gametes.replace(B, QStringLiteral("\r"))));
+  EXPECT_TRUE(text.contains(QStringLiteral("【二、杂交中亲本所产生的配子情况分析】   ") +
+                            gametes.replace(B, QStringLiteral("\r"))));
 }
 
 TEST_F(CrossExport, AWordThatCannotStartAfterTheProbeLeavesTheRefreshedForm) {
@@ -208,7 +224,8 @@ TEST_F(CrossExport, AWordThatCannotStartAfterTheProbeLeavesTheRefreshedForm) {
   EXPECT_TRUE(office.viewer.opened.isEmpty());
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_TRUE(caption("Label1").startsWith(B + QStringLiteral("   雄配子分析结果如下：")));
-  EXPECT_TRUE(caption("Label7").startsWith(B + QStringLiteral("杂交后代表现型及其比例结果分析如下：")));
+  EXPECT_TRUE(
+      caption("Label7").startsWith(B + QStringLiteral("杂交后代表现型及其比例结果分析如下：")));
 }
 
 }  // namespace

@@ -50,26 +50,49 @@ const CombinationCase kCases[] = {
      "0.1875 0.1875 0.0625 0.0625 0.1875 0.1875 0.0625 0.0625",
      "3 3 1 1 3 3 1 1"},
     {"one pair keeps its own texts",
-     {"MM Mm mm", "", ""}, {"0.25 0.50 0.25", "", ""}, 2,
-     "MM Mm mm", "0.25 0.50 0.25", "1 2 1"},
-    {"one pair, phenotypes", {"高茎 矮茎", "", ""}, {"0.75 0.25", "", ""}, 2,
-     "高茎 矮茎", "0.75 0.25", "3 1"},
+     {"MM Mm mm", "", ""},
+     {"0.25 0.50 0.25", "", ""},
+     2,
+     "MM Mm mm",
+     "0.25 0.50 0.25",
+     "1 2 1"},
+    {"one pair, phenotypes",
+     {"高茎 矮茎", "", ""},
+     {"0.75 0.25", "", ""},
+     2,
+     "高茎 矮茎",
+     "0.75 0.25",
+     "3 1"},
     {"homozygous throughout", {"Mm", "Kk", "Hh"}, {"1", "1", "1"}, 6, "MmKkHh", "1", "1"},
     {"two pairs heterozygous in both parents",
-     {"高茎 矮茎", "腋生 顶生", ""}, {"0.75 0.25", "0.75 0.25", ""}, 4,
-     "高茎腋生 高茎顶生 矮茎腋生 矮茎顶生", "0.5625 0.1875 0.1875 0.0625", "9 3 3 1"},
+     {"高茎 矮茎", "腋生 顶生", ""},
+     {"0.75 0.25", "0.75 0.25", ""},
+     4,
+     "高茎腋生 高茎顶生 矮茎腋生 矮茎顶生",
+     "0.5625 0.1875 0.1875 0.0625",
+     "9 3 3 1"},
     {"triple heterozygote with itself, phenotypes",
-     {"高茎 矮茎", "腋生 顶生", "红花 白花"}, {"0.75 0.25", "0.75 0.25", "0.75 0.25"}, 6,
+     {"高茎 矮茎", "腋生 顶生", "红花 白花"},
+     {"0.75 0.25", "0.75 0.25", "0.75 0.25"},
+     6,
      "高茎腋生红花 高茎腋生白花 高茎顶生红花 高茎顶生白花 矮茎腋生红花 矮茎腋生白花 "
      "矮茎顶生红花 矮茎顶生白花",
      "0.421875 0.140625 0.140625 0.046875 0.140625 0.046875 0.046875 0.015625",
      "27 9 9 3 9 3 3 1"},
     {"pairs beyond the length take no part",
-     {"Mm mm", "KK Kk kk", "Hh hh"}, {"0.50 0.50", "0.25 0.50 0.25", "0.50 0.50"}, 2,
-     "Mm mm", "0.50 0.50", "1 1"},
-    {"two pairs of six lists", {"Mm mm", "KK Kk kk", "Hh hh"},
-     {"0.50 0.50", "0.25 0.50 0.25", "0.50 0.50"}, 4,
-     "MmKK MmKk Mmkk mmKK mmKk mmkk", "0.125 0.25 0.125 0.125 0.25 0.125", "1 2 1 1 2 1"},
+     {"Mm mm", "KK Kk kk", "Hh hh"},
+     {"0.50 0.50", "0.25 0.50 0.25", "0.50 0.50"},
+     2,
+     "Mm mm",
+     "0.50 0.50",
+     "1 1"},
+    {"two pairs of six lists",
+     {"Mm mm", "KK Kk kk", "Hh hh"},
+     {"0.50 0.50", "0.25 0.50 0.25", "0.50 0.50"},
+     4,
+     "MmKK MmKk Mmkk mmKK mmKk mmkk",
+     "0.125 0.25 0.125 0.125 0.25 0.125",
+     "1 2 1 1 2 1"},
     {"odd length forms nothing", {"Kk K", "", ""}, {"0.25 0.50", "", ""}, 3, "", "", ""},
     {"empty box forms nothing", {"高茎", "腋生", "红花"}, {"1", "1", "1"}, 0, "", "", ""},
     {"five letters form nothing", {"Mm", "Kk", "H"}, {"1", "1", "1"}, 5, "", "", ""},
@@ -88,15 +111,13 @@ TEST(OffspringTable, CombinationsProbabilitiesAndTerms) {
 }
 
 TEST(OffspringTable, TripleHeterozygoteGenotypeTerms) {
-  const OffspringTable table =
-      side({"MM Mm mm", "KK Kk kk", "HH Hh hh"},
-           {"0.25 0.50 0.25", "0.25 0.50 0.25", "0.25 0.50 0.25"}, 6);
+  const OffspringTable table = side({"MM Mm mm", "KK Kk kk", "HH Hh hh"},
+                                    {"0.25 0.50 0.25", "0.25 0.50 0.25", "0.25 0.50 0.25"}, 6);
   ASSERT_EQ(table.kinds.size(), 27);
   EXPECT_EQ(table.kinds.first(), QStringLiteral("MMKKHH"));
   EXPECT_EQ(table.kinds.last(), QStringLiteral("mmkkhh"));
   EXPECT_EQ(table.probabilities.first(), QStringLiteral("0.015625"));
-  EXPECT_EQ(table.terms,
-            split("1 2 1 2 4 2 1 2 1 2 4 2 4 8 4 2 4 2 1 2 1 2 4 2 1 2 1"));
+  EXPECT_EQ(table.terms, split("1 2 1 2 4 2 1 2 1 2 4 2 4 8 4 2 4 2 1 2 1 2 4 2 1 2 1"));
 }
 
 TEST(OffspringTable, TermsNeedAPositiveSmallest) {

@@ -33,10 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"Mm", true, true}, EntryCase{"MM", true, true}, EntryCase{"mm", true, true},
         EntryCase{"mM", false, true}, EntryCase{"Mk", false, false}, EntryCase{"dD", false, true},
         EntryCase{"MmM", false, false}, EntryCase{"Mmm", false, false},
-        EntryCase{"MmK", true, true}, EntryCase{"Mmk", true, true},
-        EntryCase{"MmKk", true, true}, EntryCase{"MmKK", true, true},
-        EntryCase{"Mmkk", true, true}, EntryCase{"MmkK", false, true},
-        EntryCase{"MmKh", false, false},
+        EntryCase{"MmK", true, true}, EntryCase{"Mmk", true, true}, EntryCase{"MmKk", true, true},
+        EntryCase{"MmKK", true, true}, EntryCase{"Mmkk", true, true},
+        EntryCase{"MmkK", false, true}, EntryCase{"MmKh", false, false},
         EntryCase{"MmKkM", false, false}, EntryCase{"MmKkm", false, false},
         EntryCase{"MmKkK", false, false}, EntryCase{"MmKkk", false, false},
         EntryCase{"MmKkH", true, true}, EntryCase{"MmKkh", true, true},
@@ -50,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The messages of one kind differ only in the role word.
 QString message(const char* kind, ParentRole role) {
-  return QStringLiteral("    抱歉！您输入的%1%2，请检查！").arg(RoleWord(role), QString::fromUtf8(kind));
+  return QStringLiteral("    抱歉！您输入的%1%2，请检查！")
+      .arg(RoleWord(role), QString::fromUtf8(kind));
 }
 const char* kShared = "不同等位基因使用了相同字符";
 const char* kKind = "等位基因字符种类可能有误";
@@ -69,24 +69,23 @@ TEST_P(ParentCheckTest, GivesTheFirstFailingTestForEveryRole) {
   const ParentCase& c = GetParam();
   const Genotype g = Genotype::fromText(QString::fromLatin1(c.text));
   for (ParentRole role : {ParentRole::Father, ParentRole::Mother, ParentRole::Parent}) {
-    EXPECT_EQ(ParentGenotypeCheck(g.letters, g.length, role), c.kind ? message(c.kind, role) : QString())
+    EXPECT_EQ(ParentGenotypeCheck(g.letters, g.length, role),
+              c.kind ? message(c.kind, role) : QString())
         << c.text << " " << RoleWord(role).toStdString();
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParentCheckTest,
-    ::testing::Values(ParentCase{"MmKkhh", nullptr}, ParentCase{"mmKkHh", nullptr},
-                      ParentCase{"DdUu", nullptr}, ParentCase{"MMKKHH", nullptr},
-                      ParentCase{"mmkkhh", nullptr}, ParentCase{"mMKkhh", kOrder},
-                      ParentCase{"MkKkhh", kShared}, ParentCase{"MmKmhh", kShared},
-                      ParentCase{"MmKKhn", kKind}, ParentCase{"MmKkhH", kOrder},
-                      ParentCase{"MmKkHm", kShared}, ParentCase{"MmHkhh", kKind},
-                      ParentCase{"dDUu", kOrder}, ParentCase{"MkKk", kShared},
-                      ParentCase{"MmKh", kKind}, ParentCase{"MmkK", kOrder},
-                      ParentCase{"Mm", nullptr}, ParentCase{"mM", kOrder}, ParentCase{"Mk", kKind},
-                      ParentCase{"", nullptr}, ParentCase{"x", nullptr}, ParentCase{"mMk", nullptr},
-                      ParentCase{"MkKkh", nullptr}));
+    ::testing::Values(
+        ParentCase{"MmKkhh", nullptr}, ParentCase{"mmKkHh", nullptr}, ParentCase{"DdUu", nullptr},
+        ParentCase{"MMKKHH", nullptr}, ParentCase{"mmkkhh", nullptr}, ParentCase{"mMKkhh", kOrder},
+        ParentCase{"MkKkhh", kShared}, ParentCase{"MmKmhh", kShared}, ParentCase{"MmKKhn", kKind},
+        ParentCase{"MmKkhH", kOrder}, ParentCase{"MmKkHm", kShared}, ParentCase{"MmHkhh", kKind},
+        ParentCase{"dDUu", kOrder}, ParentCase{"MkKk", kShared}, ParentCase{"MmKh", kKind},
+        ParentCase{"MmkK", kOrder}, ParentCase{"Mm", nullptr}, ParentCase{"mM", kOrder},
+        ParentCase{"Mk", kKind}, ParentCase{"", nullptr}, ParentCase{"x", nullptr},
+        ParentCase{"mMk", nullptr}, ParentCase{"MkKkh", nullptr}));
 
 TEST(ParentCheck, ExactTexts) {
   const Genotype g = Genotype::fromText(QStringLiteral("dDUu"));
@@ -100,9 +99,12 @@ TEST(ParentCheck, ExactTexts) {
             QStringLiteral("    抱歉！您输入的母本不同等位基因使用了相同字符，请检查！"));
 }
 
-const QString kUnequal = QStringLiteral("    您输入的父本基因型与母本基因型等位基因数不相等，请检查！");
-const QString kMissing = QStringLiteral("    您还未正确输入进行杂交的父本基因型与母本基因型，请检查！");
-const QString kDifferent = QStringLiteral("    您输入的父、母本基因型基因所用的英文字母不相同，请检查！");
+const QString kUnequal =
+    QStringLiteral("    您输入的父本基因型与母本基因型等位基因数不相等，请检查！");
+const QString kMissing =
+    QStringLiteral("    您还未正确输入进行杂交的父本基因型与母本基因型，请检查！");
+const QString kDifferent =
+    QStringLiteral("    您输入的父、母本基因型基因所用的英文字母不相同，请检查！");
 
 struct CrossCase {
   const char* father;
@@ -126,21 +128,20 @@ TEST_P(CrossCheckTest, StepsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Parents, CrossCheckTest,
-    ::testing::Values(
-        CrossCase{"MmKkhh", "mmKkHh", {}},
-        CrossCase{"mMKkhh", "mmKkHh", message(kOrder, ParentRole::Father)},
-        CrossCase{"MkKkhh", "mmKkHh", message(kShared, ParentRole::Father)},
-        CrossCase{"MmKmhh", "mmKkHh", message(kShared, ParentRole::Father)},
-        CrossCase{"MmKKhn", "mmKkHh", message(kKind, ParentRole::Father)},
-        CrossCase{"MmKkhh", "mmKk", kUnequal},
-        CrossCase{"MmKkhh", "mmKkhH", message(kOrder, ParentRole::Mother)},
-        CrossCase{"Mm", "MMkK", message(kOrder, ParentRole::Mother)},
-        CrossCase{"MmKk", "Mm", kUnequal}, CrossCase{"", "", kMissing},
-        CrossCase{"", "MmKk", kUnequal}, CrossCase{"MmKk", "", kUnequal},
-        CrossCase{"MmKk", "mmkk", {}}, CrossCase{"MmKk", "mmHh", kDifferent},
-        CrossCase{"Mmkk", "MMKK", {}}, CrossCase{"MmK", "mmk", {}},
-        CrossCase{"MmK", "mmh", kDifferent}, CrossCase{"Mm", "mm", {}},
-        CrossCase{"MmKkhh", "mmKkNn", kDifferent}));
+    ::testing::Values(CrossCase{"MmKkhh", "mmKkHh", {}},
+                      CrossCase{"mMKkhh", "mmKkHh", message(kOrder, ParentRole::Father)},
+                      CrossCase{"MkKkhh", "mmKkHh", message(kShared, ParentRole::Father)},
+                      CrossCase{"MmKmhh", "mmKkHh", message(kShared, ParentRole::Father)},
+                      CrossCase{"MmKKhn", "mmKkHh", message(kKind, ParentRole::Father)},
+                      CrossCase{"MmKkhh", "mmKk", kUnequal},
+                      CrossCase{"MmKkhh", "mmKkhH", message(kOrder, ParentRole::Mother)},
+                      CrossCase{"Mm", "MMkK", message(kOrder, ParentRole::Mother)},
+                      CrossCase{"MmKk", "Mm", kUnequal}, CrossCase{"", "", kMissing},
+                      CrossCase{"", "MmKk", kUnequal}, CrossCase{"MmKk", "", kUnequal},
+                      CrossCase{"MmKk", "mmkk", {}}, CrossCase{"MmKk", "mmHh", kDifferent},
+                      CrossCase{"Mmkk", "MMKK", {}}, CrossCase{"MmK", "mmk", {}},
+                      CrossCase{"MmK", "mmh", kDifferent}, CrossCase{"Mm", "mm", {}},
+                      CrossCase{"MmKkhh", "mmKkNn", kDifferent}));
 
 TEST(CrossMatchCheck, SkipsTheParentsOwnChecks) {
   EXPECT_EQ(CrossMatchCheck(Genotype::fromText(QStringLiteral("mMKkhh")),

@@ -41,17 +41,16 @@ constexpr bool F = false;
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, GameteOrderTest,
-    ::testing::Values(OrderCase{2, {F, F, F}, {"1"}}, OrderCase{2, {T, F, F}, {"1", "2"}},
-                      OrderCase{4, {F, F, F}, {"13"}}, OrderCase{4, {F, T, F}, {"13", "14"}},
-                      OrderCase{4, {T, F, F}, {"13", "23"}},
-                      OrderCase{4, {T, T, F}, {"13", "14", "23", "24"}},
-                      OrderCase{6, {F, F, F}, {"135"}}, OrderCase{6, {T, F, F}, {"135", "235"}},
-                      OrderCase{6, {F, T, F}, {"135", "145"}}, OrderCase{6, {F, F, T}, {"135", "136"}},
-                      OrderCase{6, {T, F, T}, {"135", "136", "235", "236"}},
-                      OrderCase{6, {F, T, T}, {"135", "136", "145", "146"}},
-                      OrderCase{6, {T, T, F}, {"135", "145", "235", "245"}},
-                      OrderCase{6, {T, T, T},
-                                {"135", "136", "235", "236", "145", "146", "245", "246"}}));
+    ::testing::Values(
+        OrderCase{2, {F, F, F}, {"1"}}, OrderCase{2, {T, F, F}, {"1", "2"}},
+        OrderCase{4, {F, F, F}, {"13"}}, OrderCase{4, {F, T, F}, {"13", "14"}},
+        OrderCase{4, {T, F, F}, {"13", "23"}}, OrderCase{4, {T, T, F}, {"13", "14", "23", "24"}},
+        OrderCase{6, {F, F, F}, {"135"}}, OrderCase{6, {T, F, F}, {"135", "235"}},
+        OrderCase{6, {F, T, F}, {"135", "145"}}, OrderCase{6, {F, F, T}, {"135", "136"}},
+        OrderCase{6, {T, F, T}, {"135", "136", "235", "236"}},
+        OrderCase{6, {F, T, T}, {"135", "136", "145", "146"}},
+        OrderCase{6, {T, T, F}, {"135", "145", "235", "245"}},
+        OrderCase{6, {T, T, T}, {"135", "136", "235", "236", "145", "146", "245", "246"}}));
 
 TEST(GameteOrderTable, NothingForIncompleteLengths) {
   for (int length : {0, 1, 3, 5}) EXPECT_TRUE(GameteOrderTable(length, {T, T, T}).empty());
@@ -64,7 +63,8 @@ QString list(const char* genotype, const QString& header = kFatherGameteHeader) 
 
 QString expected(const QString& header, const char* kinds, const char* gametes, const char* ratio) {
   return QStringLiteral("\r\n") + header + QStringLiteral("\r\n\r\n") + QString::fromUtf8(kinds) +
-         QString::fromUtf8(gametes) + QStringLiteral("\r\n\r\n配子比例为：") + QString::fromUtf8(ratio);
+         QString::fromUtf8(gametes) + QStringLiteral("\r\n\r\n配子比例为：") +
+         QString::fromUtf8(ratio);
 }
 
 struct ListCase {
@@ -80,7 +80,8 @@ class ListGametesTest : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(ListGametesTest, KindsGametesAndRatio) {
   const ListCase& c = GetParam();
-  EXPECT_EQ(list(c.genotype), expected(kFatherGameteHeader, c.kinds, c.gametes, c.ratio)) << c.genotype;
+  EXPECT_EQ(list(c.genotype), expected(kFatherGameteHeader, c.kinds, c.gametes, c.ratio))
+      << c.genotype;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -36,18 +36,18 @@ TEST_P(PairStateTest, FollowsTheFirstLetterAndTheExactComparison) {
       << c.first << c.second;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, PairStateTest,
-    ::testing::Values(StateCase{"M", "M", PairState::HomozygousDominant},
-                      StateCase{"m", "m", PairState::HomozygousRecessive},
-                      StateCase{"M", "m", PairState::Heterozygous},
-                      StateCase{"m", "M", PairState::Heterozygous},
-                      StateCase{"M", "k", PairState::Heterozygous},
-                      StateCase{"A", "A", PairState::HomozygousDominant},
-                      StateCase{"Z", "Z", PairState::HomozygousDominant},
-                      StateCase{"a", "a", PairState::HomozygousRecessive},
-                      StateCase{"z", "z", PairState::HomozygousRecessive},
-                      StateCase{"[", "[", std::nullopt}, StateCase{"", "", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Pairs, PairStateTest,
+                         ::testing::Values(StateCase{"M", "M", PairState::HomozygousDominant},
+                                           StateCase{"m", "m", PairState::HomozygousRecessive},
+                                           StateCase{"M", "m", PairState::Heterozygous},
+                                           StateCase{"m", "M", PairState::Heterozygous},
+                                           StateCase{"M", "k", PairState::Heterozygous},
+                                           StateCase{"A", "A", PairState::HomozygousDominant},
+                                           StateCase{"Z", "Z", PairState::HomozygousDominant},
+                                           StateCase{"a", "a", PairState::HomozygousRecessive},
+                                           StateCase{"z", "z", PairState::HomozygousRecessive},
+                                           StateCase{"[", "[", std::nullopt},
+                                           StateCase{"", "", std::nullopt}));
 
 TEST(TraitTable, ThreeRowsWithTheirWordsFromTheCaptions) {
   const auto& table = TraitTable();
@@ -82,20 +82,21 @@ class PhenotypeTextTest : public ::testing::TestWithParam<PhenotypeCase> {};
 
 TEST_P(PhenotypeTextTest, WordsOfTheCompletePairsInPairOrder) {
   const PhenotypeCase& c = GetParam();
-  EXPECT_EQ(PhenotypeText(QString::fromLatin1(c.genotype)), QString::fromUtf8(c.text)) << c.genotype;
+  EXPECT_EQ(PhenotypeText(QString::fromLatin1(c.genotype)), QString::fromUtf8(c.text))
+      << c.genotype;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Genotypes, PhenotypeTextTest,
-    ::testing::Values(PhenotypeCase{"MmKkhh", "高茎腋生白花"}, PhenotypeCase{"mmKkHh", "矮茎腋生红花"},
-                      PhenotypeCase{"DdUu", "高茎腋生"}, PhenotypeCase{"DdTtRr", "高茎腋生红花"},
-                      PhenotypeCase{"Mm", "高茎"}, PhenotypeCase{"MM", "高茎"},
-                      PhenotypeCase{"mm", "矮茎"}, PhenotypeCase{"", ""}, PhenotypeCase{"M", ""},
-                      PhenotypeCase{"MmK", ""}, PhenotypeCase{"MmKkh", ""},
-                      PhenotypeCase{"MmKk", "高茎腋生"}, PhenotypeCase{"hhKk", "矮茎腋生"},
-                      PhenotypeCase{"kkHH", "矮茎腋生"}, PhenotypeCase{"Mmhh", "高茎顶生"},
-                      PhenotypeCase{"mMKk", "高茎腋生"}, PhenotypeCase{"MkKk", "高茎腋生"},
-                      PhenotypeCase{"ddttrr", "矮茎顶生白花"}));
+    ::testing::Values(PhenotypeCase{"MmKkhh", "高茎腋生白花"},
+                      PhenotypeCase{"mmKkHh", "矮茎腋生红花"}, PhenotypeCase{"DdUu", "高茎腋生"},
+                      PhenotypeCase{"DdTtRr", "高茎腋生红花"}, PhenotypeCase{"Mm", "高茎"},
+                      PhenotypeCase{"MM", "高茎"}, PhenotypeCase{"mm", "矮茎"},
+                      PhenotypeCase{"", ""}, PhenotypeCase{"M", ""}, PhenotypeCase{"MmK", ""},
+                      PhenotypeCase{"MmKkh", ""}, PhenotypeCase{"MmKk", "高茎腋生"},
+                      PhenotypeCase{"hhKk", "矮茎腋生"}, PhenotypeCase{"kkHH", "矮茎腋生"},
+                      PhenotypeCase{"Mmhh", "高茎顶生"}, PhenotypeCase{"mMKk", "高茎腋生"},
+                      PhenotypeCase{"MkKk", "高茎腋生"}, PhenotypeCase{"ddttrr", "矮茎顶生白花"}));
 
 TEST(PhenotypeWords, OnePerCompletePairAndNoneForAShorterText) {
   EXPECT_EQ(PhenotypeWords(SplitGenotype(QStringLiteral("MmKkhh")), 6),

@@ -39,32 +39,51 @@ const BadInput kBadInputs[] = {
        for (int i = 0; i < 40; ++i) b[at + i] = static_cast<char>(b[at + i] ^ 0x5A);
        return b;
      }},
-    {"malformed XML", ReadError::MalformedXml, [] { return packageWithBody(kBodyOpen + "<w:p><w:r><w:t>断</w:r></w:p>" + kBodyClose); }},
-    {"unclosed XML", ReadError::MalformedXml, [] { return packageWithBody(kBodyOpen + "<w:p><w:r><w:t>断"); }},
-    {"undeclared prefix", ReadError::MalformedXml, [] { return packageWithBody(kBodyOpen + "<x:p/>" + kBodyClose); }},
-    {"undeclared entity", ReadError::MalformedXml, [] { return packageWithBody(kBodyOpen + "<w:p><w:r><w:t>&nbsp;</w:t></w:r></w:p>" + kBodyClose); }},
+    {"malformed XML", ReadError::MalformedXml,
+     [] { return packageWithBody(kBodyOpen + "<w:p><w:r><w:t>断</w:r></w:p>" + kBodyClose); }},
+    {"unclosed XML", ReadError::MalformedXml,
+     [] { return packageWithBody(kBodyOpen + "<w:p><w:r><w:t>断"); }},
+    {"undeclared prefix", ReadError::MalformedXml,
+     [] { return packageWithBody(kBodyOpen + "<x:p/>" + kBodyClose); }},
+    {"undeclared entity", ReadError::MalformedXml,
+     [] {
+       return packageWithBody(kBodyOpen + "<w:p><w:r><w:t>&nbsp;</w:t></w:r></w:p>" + kBodyClose);
+     }},
     {"reference to a character XML cannot hold", ReadError::MalformedXml,
-     [] { return packageWithBody(kBodyOpen + "<w:p><w:r><w:t>&#0;</w:t></w:r></w:p>" + kBodyClose); }},
+     [] {
+       return packageWithBody(kBodyOpen + "<w:p><w:r><w:t>&#0;</w:t></w:r></w:p>" + kBodyClose);
+     }},
     {"a character XML cannot hold in an attribute", ReadError::MalformedXml,
-     [] { return packageWithBody(kBodyOpen + "<w:p><w:bookmarkStart w:id=\"1\" w:name=\"\x18\"/></w:p>" + kBodyClose); }},
-    {"an attribute twice", ReadError::MalformedXml, [] { return packageWithBody(kBodyOpen + "<w:p w:a=\"1\" w:a=\"2\"/>" + kBodyClose); }},
-    {"an end tag of another element", ReadError::MalformedXml, [] { return packageWithBody(kBodyOpen + "<w:p></w:r>" + kBodyClose); }},
-    {"text after the root", ReadError::MalformedXml, [] { return packageWithBody(kBodyOpen + kBodyClose + "x"); }},
-    {"a second root", ReadError::MalformedXml, [] { return packageWithBody(kBodyOpen + kBodyClose + "<w:document/>"); }},
+     [] {
+       return packageWithBody(
+           kBodyOpen + "<w:p><w:bookmarkStart w:id=\"1\" w:name=\"\x18\"/></w:p>" + kBodyClose);
+     }},
+    {"an attribute twice", ReadError::MalformedXml,
+     [] { return packageWithBody(kBodyOpen + "<w:p w:a=\"1\" w:a=\"2\"/>" + kBodyClose); }},
+    {"an end tag of another element", ReadError::MalformedXml,
+     [] { return packageWithBody(kBodyOpen + "<w:p></w:r>" + kBodyClose); }},
+    {"text after the root", ReadError::MalformedXml,
+     [] { return packageWithBody(kBodyOpen + kBodyClose + "x"); }},
+    {"a second root", ReadError::MalformedXml,
+     [] { return packageWithBody(kBodyOpen + kBodyClose + "<w:document/>"); }},
     {"entity declarations", ReadError::Dtd,
      [] {
-       return packageWithBody("<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
-                              "\"&a;&a;&a;&a;&a;&a;&a;&a;\">]>" +
-                              kBodyOpen + "<w:p><w:r><w:t>&b;&b;&b;</w:t></w:r></w:p>" + kBodyClose);
+       return packageWithBody(
+           "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+           "\"&a;&a;&a;&a;&a;&a;&a;&a;\">]>" +
+           kBodyOpen + "<w:p><w:r><w:t>&b;&b;&b;</w:t></w:r></w:p>" + kBodyClose);
      }},
-    {"another root element", ReadError::NotADocument, [] { return packageWithBody("<html><body>x</body></html>"); }},
+    {"another root element", ReadError::NotADocument,
+     [] { return packageWithBody("<html><body>x</body></html>"); }},
     {"missing main part", ReadError::MissingPart,
      [] {
-       return zipOf({{QStringLiteral("[Content_Types].xml"), "<Types/>"},
-                     {QStringLiteral("_rels/.rels"),
-                      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                      "<Relationship Id=\"r\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                      "relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>"}});
+       return zipOf(
+           {{QStringLiteral("[Content_Types].xml"), "<Types/>"},
+            {QStringLiteral("_rels/.rels"),
+             "<Relationships "
+             "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+             "<Relationship Id=\"r\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+             "relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>"}});
      }},
     {"missing relationships", ReadError::MissingPart,
      [] {
@@ -73,11 +92,13 @@ const BadInput kBadInputs[] = {
      }},
     {"main part outside the package", ReadError::MissingPart,
      [] {
-       return zipOf({{QStringLiteral("[Content_Types].xml"), "<Types/>"},
-                     {QStringLiteral("_rels/.rels"),
-                      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                      "<Relationship Id=\"r\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                      "relationships/officeDocument\" Target=\"../../etc/passwd\"/></Relationships>"}});
+       return zipOf(
+           {{QStringLiteral("[Content_Types].xml"), "<Types/>"},
+            {QStringLiteral("_rels/.rels"),
+             "<Relationships "
+             "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+             "<Relationship Id=\"r\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+             "relationships/officeDocument\" Target=\"../../etc/passwd\"/></Relationships>"}});
      }},
     {"deep nesting", ReadError::TooDeep,
      [] {
@@ -124,7 +145,8 @@ const BadInput kBadInputs[] = {
     {"too many entries", ReadError::TooManyEntries,
      [] {
        std::vector<std::pair<QString, QByteArray>> parts;
-       for (int i = 0; i < 3000; ++i) parts.emplace_back(QStringLiteral("junk/%1").arg(i), QByteArray());
+       for (int i = 0; i < 3000; ++i)
+         parts.emplace_back(QStringLiteral("junk/%1").arg(i), QByteArray());
        return packageWithBody(kBodyOpen + kBodyClose, {}, std::move(parts));
      }},
 };
@@ -186,9 +208,11 @@ TEST(BadInput, TheStoryLengthIsCapped) {
   limits.maxStoryLength = 99;
   for (const Case& c : cases) {
     QByteArray body = kBodyOpen;
-    for (int p = 0; p < c.paragraphs; ++p) body += "<w:p><w:r><w:t>" + QByteArray(c.letters, 'x') + "</w:t></w:r></w:p>";
+    for (int p = 0; p < c.paragraphs; ++p)
+      body += "<w:p><w:r><w:t>" + QByteArray(c.letters, 'x') + "</w:t></w:r></w:p>";
     const DocxReading reading = readDocx(packageWithBody(body + kBodyClose), limits);
-    EXPECT_EQ(reading.has_value(), c.why == ReadError::None) << c.letters << " letters in " << c.paragraphs;
+    EXPECT_EQ(reading.has_value(), c.why == ReadError::None)
+        << c.letters << " letters in " << c.paragraphs;
     EXPECT_EQ(reading.error, c.why) << c.letters << " letters in " << c.paragraphs;
   }
 }
@@ -247,7 +271,8 @@ TEST(BadInput, ARunPerFormatStillOpens) {
   constexpr int kRuns = 60000;
   QByteArray body = kBodyOpen + "<w:p>";
   for (int i = 0; i < kRuns; ++i)
-    body += "<w:r><w:rPr><w:rFonts w:ascii=\"f" + QByteArray::number(i) + "\"/></w:rPr><w:t>x</w:t></w:r>";
+    body += "<w:r><w:rPr><w:rFonts w:ascii=\"f" + QByteArray::number(i) +
+            "\"/></w:rPr><w:t>x</w:t></w:r>";
   const auto d = readDocx(packageWithBody(body + "</w:p>" + kBodyClose));
   ASSERT_TRUE(d);
   ASSERT_EQ(d->size(), kRuns + 1);

@@ -37,7 +37,8 @@ TEST(Docx, RoundTripKeepsTextParagraphsAndBookmarks) {
   }
   EXPECT_EQ(back.text(bookmark(back, QStringLiteral("单选题第1题")).start,
                       bookmark(back, QStringLiteral("单选题第1题")).end),
-            QStringLiteral("豌豆的高茎对矮茎为显性，Dd自交后代中高茎占（  ）\rA．1/4\tB．1/2\tC．3/4\tD．1"));
+            QStringLiteral(
+                "豌豆的高茎对矮茎为显性，Dd自交后代中高茎占（  ）\rA．1/4\tB．1/2\tC．3/4\tD．1"));
 }
 
 TEST(Docx, RoundTripKeepsFormatsAlignmentAndPictures) {
@@ -85,7 +86,8 @@ TEST(Docx, SizesAndFontsAreWrittenForChineseText) {
     EXPECT_TRUE(xml.contains(QByteArray("w:eastAsia=\"") + c.font + "\"")) << c.font;
     EXPECT_TRUE(xml.contains(QByteArray("<w:sz w:val=\"") + c.halfPoints + "\"/>")) << c.points;
     const bool inDefaults = QByteArrayView(c.part) == "word/styles.xml";
-    EXPECT_EQ(package.part(QStringLiteral("word/document.xml"))->contains("<w:rPr>"), !inDefaults) << c.points;
+    EXPECT_EQ(package.part(QStringLiteral("word/document.xml"))->contains("<w:rPr>"), !inDefaults)
+        << c.points;
     const DocumentModel back = roundTrip(d);
     EXPECT_EQ(back.format(back.elements()[0]), d.format(d.elements()[0])) << c.points;
   }
@@ -109,11 +111,15 @@ TEST(Docx, AlignmentValuesAreWrittenAndEveryValueIsRead) {
     const char* value;
     Alignment alignment;
   };
-  for (const Read& r : {Read{"start", Alignment::Left}, Read{"end", Alignment::Right},
-                        Read{"distribute", Alignment::Justify}, Read{"center", Alignment::Center}}) {
-    const QByteArray body = QByteArray(
-        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
-        "<w:p><w:pPr><w:jc w:val=\"") + r.value + "\"/></w:pPr><w:r><w:t>x</w:t></w:r></w:p></w:body></w:document>";
+  for (const Read& r :
+       {Read{"start", Alignment::Left}, Read{"end", Alignment::Right},
+        Read{"distribute", Alignment::Justify}, Read{"center", Alignment::Center}}) {
+    const QByteArray body =
+        QByteArray(
+            "<w:document "
+            "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
+            "<w:p><w:pPr><w:jc w:val=\"") +
+        r.value + "\"/></w:pPr><w:r><w:t>x</w:t></w:r></w:p></w:body></w:document>";
     const auto d = readDocx(packageWithBody(body));
     ASSERT_TRUE(d) << r.value;
     EXPECT_EQ(d->elements()[1].alignment, r.alignment) << r.value;
@@ -126,16 +132,24 @@ TEST(Docx, PackageHasNoZip64RecordsAndTheRequiredParts) {
   EXPECT_FALSE(bytes->contains(QByteArray("PK\x06\x06", 4)));
   EXPECT_FALSE(bytes->contains(QByteArray("PK\x06\x07", 4)));
   PackageReader package(*bytes);
-  for (const char* part : {"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/styles.xml",
-                           "word/settings.xml", "word/_rels/document.xml.rels", "word/media/image1.png"})
+  for (const char* part :
+       {"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/styles.xml",
+        "word/settings.xml", "word/_rels/document.xml.rels", "word/media/image1.png"})
     EXPECT_TRUE(package.has(QString::fromLatin1(part))) << part;
-  const QByteArray settings = package.part(QStringLiteral("word/settings.xml")).value_or(QByteArray());
+  const QByteArray settings =
+      package.part(QStringLiteral("word/settings.xml")).value_or(QByteArray());
   EXPECT_TRUE(settings.contains("w:val=\"15\""));
 }
 
 TEST(Docx, CharactersXmlCannotHoldAreLeftOutAndTheRestKept) {
   DocumentModel d = DocumentModel::blank();
-  d.insertText(0, QStringView(u"a\x01" u"b\x1F" u"c\xFFFE" u"d\x0B" u"e"), CharFormat{});
+  d.insertText(0,
+               QStringView(u"a\x01"
+                           u"b\x1F"
+                           u"c\xFFFE"
+                           u"d\x0B"
+                           u"e"),
+               CharFormat{});
   const DocumentModel back = roundTrip(d);
   EXPECT_EQ(back.text(0, back.size()), QStringLiteral("abcd\ve\r"));
 }
@@ -150,8 +164,8 @@ TEST(Docx, BookmarksAtEveryPlaceSurviveRoundTrip) {
     const char* name;
     qsizetype start, end;
   };
-  const Case cases[] = {{"整篇", 0, 6},       {"跨段", 1, 4},   {"空的", 1, 1},
-                        {"段尾", 2, 3},       {"段首", 3, 5},   {"_Toc1", 0, 2}};
+  const Case cases[] = {{"整篇", 0, 6}, {"跨段", 1, 4}, {"空的", 1, 1},
+                        {"段尾", 2, 3}, {"段首", 3, 5}, {"_Toc1", 0, 2}};
   for (const Case& c : cases) d.addBookmark(QString::fromUtf8(c.name), c.start, c.end);
   const DocumentModel back = roundTrip(d);
   for (const Case& c : cases) {
@@ -184,14 +198,17 @@ TEST(Docx, ReadsWordStyleMarkupAndKeepsTheTextAroundUnknownElements) {
   const QByteArray styles = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:asciiTheme="minorHAnsi" w:eastAsiaTheme="minorEastAsia" w:hAnsiTheme="minorHAnsi" w:cstheme="minorBidi"/><w:kern w:val="2"/><w:sz w:val="21"/><w:szCs w:val="22"/></w:rPr></w:rPrDefault><w:pPrDefault/></w:docDefaults>
 <w:style w:type="paragraph" w:default="1" w:styleId="a"><w:name w:val="Normal"/><w:pPr><w:jc w:val="both"/></w:pPr></w:style></w:styles>)";
-  const QByteArray theme = R"(<a:theme xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"><a:themeElements><a:fontScheme name="Office"><a:majorFont><a:latin typeface="Calibri Light"/><a:ea typeface=""/></a:majorFont><a:minorFont><a:latin typeface="Calibri"/><a:ea typeface=""/><a:font script="Hans" typeface="等线"/></a:minorFont></a:fontScheme></a:themeElements></a:theme>)";
-  const auto d = readDocx(packageWithBody(body, rels,
-                                          {{QStringLiteral("word/styles.xml"), styles},
-                                           {QStringLiteral("word/theme/theme1.xml"), theme},
-                                           {QStringLiteral("word/media/image1.png"), testing::pngPicture(Qt::blue)}}));
+  const QByteArray theme =
+      R"(<a:theme xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"><a:themeElements><a:fontScheme name="Office"><a:majorFont><a:latin typeface="Calibri Light"/><a:ea typeface=""/></a:majorFont><a:minorFont><a:latin typeface="Calibri"/><a:ea typeface=""/><a:font script="Hans" typeface="等线"/></a:minorFont></a:fontScheme></a:themeElements></a:theme>)";
+  const auto d = readDocx(
+      packageWithBody(body, rels,
+                      {{QStringLiteral("word/styles.xml"), styles},
+                       {QStringLiteral("word/theme/theme1.xml"), theme},
+                       {QStringLiteral("word/media/image1.png"), testing::pngPicture(Qt::blue)}}));
   ASSERT_TRUE(d);
   EXPECT_EQ(d->text(0, d->size()),
-            QString::fromUtf8("标题\r第一 链接标记7加入\t尾\v行\r控件\r格子\r\xEF\xBF\xBC\xEF\xBF\xBC图后\r"));
+            QString::fromUtf8(
+                "标题\r第一 链接标记7加入\t尾\v行\r控件\r格子\r\xEF\xBF\xBC\xEF\xBF\xBC图后\r"));
   EXPECT_EQ(d->elements()[2].alignment, Alignment::Center);
   EXPECT_EQ(d->elements()[17].alignment, Alignment::Justify);  // from the default paragraph style
   EXPECT_EQ(d->format(d->elements()[0]), (CharFormat{QStringLiteral("等线"), 10.5}));
@@ -228,8 +245,10 @@ const QByteArray kClose = "</w:body></w:document>";
 TEST(Docx, ABookmarkAcrossParagraphsAsLibreOfficeWritesItKeepsItsWholeRange) {
   const auto d = readDocx(testing::packageWithBody(
       kOpen +
-      "<w:p><w:r><w:t>前</w:t></w:r><w:bookmarkStart w:id=\"0\" w:name=\"题\"/><w:r><w:t>甲</w:t></w:r></w:p>"
-      "<w:p><w:bookmarkStart w:id=\"1\" w:name=\"题\"/><w:r><w:t>乙</w:t></w:r><w:bookmarkEnd w:id=\"1\"/></w:p>" +
+      "<w:p><w:r><w:t>前</w:t></w:r><w:bookmarkStart w:id=\"0\" "
+      "w:name=\"题\"/><w:r><w:t>甲</w:t></w:r></w:p>"
+      "<w:p><w:bookmarkStart w:id=\"1\" w:name=\"题\"/><w:r><w:t>乙</w:t></w:r><w:bookmarkEnd "
+      "w:id=\"1\"/></w:p>" +
       kClose));
   ASSERT_TRUE(d);
   const Bookmark* b = d->findBookmark(QStringLiteral("题"));
@@ -240,7 +259,8 @@ TEST(Docx, ABookmarkAcrossParagraphsAsLibreOfficeWritesItKeepsItsWholeRange) {
 TEST(Docx, PictureSizesOutOfReasonFallBackToThePicturesOwnSize) {
   const QByteArray rels =
       R"(<Relationship Id="p" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/p.png"/>)";
-  for (const char* extent : {R"(cx="-5" cy="10")", R"(cx="999999999999999" cy="1")", R"(cx="x" cy="y")"}) {
+  for (const char* extent :
+       {R"(cx="-5" cy="10")", R"(cx="999999999999999" cy="1")", R"(cx="x" cy="y")"}) {
     const auto d = readDocx(testing::packageWithBody(
         kOpen + "<w:p><w:r><w:drawing><wp:inline><wp:extent " + extent +
             "/><a:blip r:embed=\"p\"/></wp:inline></w:drawing></w:r></w:p>" + kClose,
@@ -263,25 +283,33 @@ TEST(Docx, PartsAreReadWithEveryFormOfXmlAParserAccepts) {
   };
   const QByteArray w = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
   const Case cases[] = {
-      {"references", kOpen + "<w:p><w:r><w:t>a&amp;b&lt;&gt;&quot;&apos;&#x4E2D;&#25991;</w:t></w:r></w:p>" + kClose,
+      {"references",
+       kOpen + "<w:p><w:r><w:t>a&amp;b&lt;&gt;&quot;&apos;&#x4E2D;&#25991;</w:t></w:r></w:p>" +
+           kClose,
        QStringLiteral("a&b<>\"'中文\r")},
       {"CDATA", kOpen + "<w:p><w:r><w:t><![CDATA[<x>&amp;]]></w:t></w:r></w:p>" + kClose,
        QStringLiteral("<x>&amp;\r")},
       {"comments and instructions",
-       "<?xml version='1.0'?><!-- 前 -->" + kOpen + "<w:p><w:r><w:t>前<!-- 注 -->后<?pi x?></w:t></w:r></w:p>" +
-           kClose + "<!-- 后 -->\n",
+       "<?xml version='1.0'?><!-- 前 -->" + kOpen +
+           "<w:p><w:r><w:t>前<!-- 注 -->后<?pi x?></w:t></w:r></w:p>" + kClose + "<!-- 后 -->\n",
        QStringLiteral("前后\r")},
       {"another prefix",
-       "<ww:document xmlns:ww=\"" + w + "\"><ww:body><ww:p><ww:r><ww:t>乙</ww:t></ww:r></ww:p></ww:body></ww:document>",
+       "<ww:document xmlns:ww=\"" + w +
+           "\"><ww:body><ww:p><ww:r><ww:t>乙</ww:t></ww:r></ww:p></ww:body></ww:document>",
        QStringLiteral("乙\r")},
-      {"default namespace", "<document xmlns=\"" + w + "\"><body><p><r><t>丙</t></r></p></body></document>",
+      {"default namespace",
+       "<document xmlns=\"" + w + "\"><body><p><r><t>丙</t></r></p></body></document>",
        QStringLiteral("丙\r")},
       {"quotes and blanks in tags",
-       "<w:document xmlns:w='" + w + "' ><w:body\n><w:p ><w:r\t><w:t xml:space = 'preserve' > 丁 </w:t ></w:r></w:p></w:body></w:document>",
+       "<w:document xmlns:w='" + w +
+           "' ><w:body\n><w:p ><w:r\t><w:t xml:space = 'preserve' > 丁 </w:t "
+           "></w:r></w:p></w:body></w:document>",
        QStringLiteral(" 丁 \r")},
-      {"line ends", kOpen + "<w:p><w:r><w:t>a\r\nb\rc</w:t></w:r></w:p>" + kClose, QStringLiteral("a\nb\nc\r")},
+      {"line ends", kOpen + "<w:p><w:r><w:t>a\r\nb\rc</w:t></w:r></w:p>" + kClose,
+       QStringLiteral("a\nb\nc\r")},
       {"characters beyond 16 bits and bytes that are no UTF-8",
-       kOpen + "<w:p><w:r><w:t>\xEF\xBB\xBF\xF0\x9D\x84\x9E\xC3(\xED\xA0\x80</w:t></w:r></w:p>" + kClose,
+       kOpen + "<w:p><w:r><w:t>\xEF\xBB\xBF\xF0\x9D\x84\x9E\xC3(\xED\xA0\x80</w:t></w:r></w:p>" +
+           kClose,
        QStringView(u"\uFEFF\U0001D11E\uFFFD(\uFFFD\uFFFD\uFFFD\r").toString()},
       {"byte order mark", "\xEF\xBB\xBF" + kOpen + "<w:p><w:r><w:t>戊</w:t></w:r></w:p>" + kClose,
        QStringLiteral("戊\r")},
@@ -291,8 +319,9 @@ TEST(Docx, PartsAreReadWithEveryFormOfXmlAParserAccepts) {
     ASSERT_TRUE(d) << c.what;
     EXPECT_EQ(d->text(0, d->size()), c.text) << c.what;
   }
-  const QString utf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + QString::fromUtf8(kOpen) +
-                        QStringLiteral("<w:p><w:r><w:t>己</w:t></w:r></w:p>") + QString::fromUtf8(kClose);
+  const QString utf16 =
+      QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + QString::fromUtf8(kOpen) +
+      QStringLiteral("<w:p><w:r><w:t>己</w:t></w:r></w:p>") + QString::fromUtf8(kClose);
   QByteArray le("\xFF\xFE", 2);
   le.append(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
   const auto d = readDocx(packageWithBody(le));
@@ -303,7 +332,8 @@ TEST(Docx, PartsAreReadWithEveryFormOfXmlAParserAccepts) {
 // Run properties that repeat byte for byte are read once; the same bytes
 // under another binding of their prefix mean something else.
 TEST(Docx, RepeatedRunPropertiesAreReadAgainWhereTheirPrefixMeansAnotherNamespace) {
-  const QByteArray run = "<w:p><w:r><w:rPr><x:b/><x:sz x:val=\"40\"/></w:rPr><w:t>字</w:t></w:r></w:p>";
+  const QByteArray run =
+      "<w:p><w:r><w:rPr><x:b/><x:sz x:val=\"40\"/></w:rPr><w:t>字</w:t></w:r></w:p>";
   const auto d = readDocx(testing::packageWithBody(
       "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
       "xmlns:x=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" +
@@ -322,7 +352,8 @@ TEST(Docx, TextInsideATextBoxJoinsItsParagraphAndMissingPicturesAreLeftOut) {
   const auto d = readDocx(testing::packageWithBody(
       kOpen +
       "<w:p><w:r><w:t>外</w:t></w:r><w:r><w:pict><w:txbxContent><w:p><w:r><w:t>框</w:t></w:r></w:p>"
-      "</w:txbxContent></w:pict></w:r><w:r><w:drawing><wp:inline><a:blip r:embed=\"nowhere\"/></wp:inline>"
+      "</w:txbxContent></w:pict></w:r><w:r><w:drawing><wp:inline><a:blip "
+      "r:embed=\"nowhere\"/></wp:inline>"
       "</w:drawing><w:t>后</w:t></w:r></w:p>" +
       kClose));
   ASSERT_TRUE(d);
@@ -383,21 +414,26 @@ TEST(Docx, EmphasisAndRaisedOrLoweredLettersSurviveRoundTrip) {
   lowered.vertical = VerticalAlign::Subscript;
   lowered.fontName = QStringLiteral("Times New Roman");
   DocumentModel d;
-  for (const CharFormat& f : {bold, italic, underline, raised, lowered, CharFormat{}}) d.appendText(u"X", f);
+  for (const CharFormat& f : {bold, italic, underline, raised, lowered, CharFormat{}})
+    d.appendText(u"X", f);
   d.appendParagraphEnd(Alignment::Left, CharFormat{});
   const DocumentModel back = roundTrip(d);
   ASSERT_EQ(back.size(), d.size());
-  for (qsizetype i = 0; i < d.size(); ++i) EXPECT_EQ(back.format(back.elements()[i]), d.format(d.elements()[i])) << i;
+  for (qsizetype i = 0; i < d.size(); ++i)
+    EXPECT_EQ(back.format(back.elements()[i]), d.format(d.elements()[i])) << i;
 }
 
 TEST(Docx, EmphasisIsReadFromStylesAndSwitchedOffByTheRun) {
-  const QByteArray styles = R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+  const QByteArray styles =
+      R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
 <w:style w:type="paragraph" w:styleId="Strong"><w:rPr><w:b/><w:u w:val="double"/></w:rPr></w:style></w:styles>)";
-  const QByteArray body = R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>
+  const QByteArray body =
+      R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>
 <w:p><w:pPr><w:pStyle w:val="Strong"/></w:pPr><w:r><w:t>粗</w:t></w:r><w:r><w:rPr><w:b w:val="0"/><w:u w:val="none"/><w:vertAlign w:val="superscript"/><w:i w:val="true"/></w:rPr><w:t>B</w:t></w:r></w:p></w:body></w:document>)";
   const QByteArray rels =
       R"(<Relationship Id="s" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)";
-  const auto d = readDocx(testing::packageWithBody(body, rels, {{QStringLiteral("word/styles.xml"), styles}}));
+  const auto d =
+      readDocx(testing::packageWithBody(body, rels, {{QStringLiteral("word/styles.xml"), styles}}));
   ASSERT_TRUE(d);
   const CharFormat& strong = d->format(d->elements()[0]);
   EXPECT_TRUE(strong.bold);

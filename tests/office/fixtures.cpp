@@ -68,11 +68,13 @@ QByteArray packageWithBody(const QByteArray& documentXml, const QByteArray& extr
   const QByteArray types =
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
       "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-      "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+      "<Default Extension=\"rels\" "
+      "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
       "<Default Extension=\"png\" ContentType=\"image/png\"/>"
       "<Override PartName=\"/word/document.xml\" "
-      "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+      "ContentType=\"application/"
+      "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
       "</Types>";
   const QByteArray rootRels =
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
@@ -84,10 +86,11 @@ QByteArray packageWithBody(const QByteArray& documentXml, const QByteArray& extr
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
       extraRels + "</Relationships>";
-  std::vector<std::pair<QString, QByteArray>> parts{{QStringLiteral("[Content_Types].xml"), types},
-                                                    {QStringLiteral("_rels/.rels"), rootRels},
-                                                    {QStringLiteral("word/document.xml"), documentXml},
-                                                    {QStringLiteral("word/_rels/document.xml.rels"), docRels}};
+  std::vector<std::pair<QString, QByteArray>> parts{
+      {QStringLiteral("[Content_Types].xml"), types},
+      {QStringLiteral("_rels/.rels"), rootRels},
+      {QStringLiteral("word/document.xml"), documentXml},
+      {QStringLiteral("word/_rels/document.xml.rels"), docRels}};
   for (auto& p : extraParts) parts.push_back(std::move(p));
   return zipOf(parts);
 }
@@ -97,10 +100,10 @@ QByteArray packageWithBody(const QByteArray& documentXml, const QByteArray& extr
 namespace tess::office {
 
 void PrintTo(ReadError error, std::ostream* out) {
-  static const char* const names[] = {"None",         "FileTooLarge", "NotAZip",        "TooManyEntries",
-                                      "MissingPart",  "CorruptPart",  "PartTooLarge",   "ZipBomb",
-                                      "MalformedXml", "NotADocument", "Dtd",            "TooDeep",
-                                      "TooManyAttributes", "TooMuchMarkup", "StoryTooLong"};
+  static const char* const names[] = {
+      "None",        "FileTooLarge", "NotAZip",           "TooManyEntries", "MissingPart",
+      "CorruptPart", "PartTooLarge", "ZipBomb",           "MalformedXml",   "NotADocument",
+      "Dtd",         "TooDeep",      "TooManyAttributes", "TooMuchMarkup",  "StoryTooLong"};
   const auto i = static_cast<size_t>(error);
   *out << (i < std::size(names) ? names[i] : "ReadError?");
 }

@@ -29,11 +29,13 @@ class LibreOfficeTest : public ::testing::Test {
 
   // Converts the files into `outDir` with a profile of this test's own.
   bool convert(const QStringList& files, const QString& filter, const QString& outDir) {
-    return testing::convertWithLibreOffice(files, filter, outDir, dir.filePath(QStringLiteral("profile")));
+    return testing::convertWithLibreOffice(files, filter, outDir,
+                                           dir.filePath(QStringLiteral("profile")));
   }
 
   QString textOf(const QString& docx, const QString& outDir) {
-    QFile f(outDir + QLatin1Char('/') + QFileInfo(docx).completeBaseName() + QStringLiteral(".txt"));
+    QFile f(outDir + QLatin1Char('/') + QFileInfo(docx).completeBaseName() +
+            QStringLiteral(".txt"));
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<not converted>");
     return QString::fromUtf8(f.readAll());
   }
@@ -57,8 +59,10 @@ TEST_F(LibreOfficeTest, EveryKindOfDocumentTheEngineWritesConvertsWithItsText) {
     sel.Font().setSize(20);
     sel.Font().setName(QStringLiteral("黑体"));
     sel.ParagraphFormat().setAlignment(Alignment::Center);
-    sel.InsertAfter(QStringLiteral("【一、杂交所用的亲本基因型及表现型情况】   \r\n父本基因型为MmKkhh\r\n"));
-    sel.InsertAfter(QStringLiteral(" 以上分析结果由《Tessaline》提供    时间：2026-05-04   09:08:07\r\n"));
+    sel.InsertAfter(
+        QStringLiteral("【一、杂交所用的亲本基因型及表现型情况】   \r\n父本基因型为MmKkhh\r\n"));
+    sel.InsertAfter(
+        QStringLiteral(" 以上分析结果由《Tessaline》提供    时间：2026-05-04   09:08:07\r\n"));
     sel.HomeKey(Unit::Story);
   }
   {  // a paper: typed paragraphs and inserted questions with a picture
@@ -118,19 +122,22 @@ TEST_F(LibreOfficeTest, EveryKindOfDocumentTheEngineWritesConvertsWithItsText) {
   };
   for (int i = 0; i < 4; ++i) {
     const QString text = textOf(office.viewer.opened[i], out);
-    for (const QString& want : expected[i]) EXPECT_TRUE(text.contains(want)) << i << ": " << text.toStdString();
+    for (const QString& want : expected[i])
+      EXPECT_TRUE(text.contains(want)) << i << ": " << text.toStdString();
   }
   const QString pdf = dir.filePath(QStringLiteral("pdf"));
   ASSERT_TRUE(convert({office.viewer.opened[1]}, QStringLiteral("pdf"), pdf));
-  EXPECT_GT(QFileInfo(pdf + QLatin1Char('/') + QFileInfo(office.viewer.opened[1]).completeBaseName() +
-                      QStringLiteral(".pdf"))
-                .size(),
-            1000);
+  EXPECT_GT(
+      QFileInfo(pdf + QLatin1Char('/') + QFileInfo(office.viewer.opened[1]).completeBaseName() +
+                QStringLiteral(".pdf"))
+          .size(),
+      1000);
 }
 
 TEST_F(LibreOfficeTest, ReaderReadsBookmarksPicturesAndFormatsLibreOfficeWrote) {
   const QByteArray png = testing::pngPicture(Qt::green, 40, 20).toBase64();
-  const QByteArray fodt = R"(<?xml version="1.0" encoding="UTF-8"?>
+  const QByteArray fodt =
+      R"(<?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:xlink="http://www.w3.org/1999/xlink" office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.text">
 <office:automatic-styles>
 <style:style style:name="P1" style:family="paragraph"><style:paragraph-properties fo:text-align="center"/><style:text-properties style:font-family-asian="黑体" fo:font-size="12pt" style:font-size-asian="12pt"/></style:style>
@@ -141,7 +148,8 @@ TEST_F(LibreOfficeTest, ReaderReadsBookmarksPicturesAndFormatsLibreOfficeWrote) 
 <text:p text:style-name="P2"><text:bookmark-start text:name="单选题第1题"/>第一段</text:p>
 <text:p text:style-name="P2">第二段<text:bookmark-end text:name="单选题第1题"/></text:p>
 <text:p text:style-name="P2"><text:bookmark-start text:name="实验题第15题"/>看图<draw:frame draw:name="i1" text:anchor-type="as-char" svg:width="1cm" svg:height="0.5cm"><draw:image><office:binary-data>)" +
-                       png + R"(</office:binary-data></draw:image></draw:frame>作答<text:bookmark-end text:name="实验题第15题"/></text:p>
+      png +
+      R"(</office:binary-data></draw:image></draw:frame>作答<text:bookmark-end text:name="实验题第15题"/></text:p>
 <text:p text:style-name="P2">书签外</text:p>
 </office:text></office:body></office:document>)";
   const QString source = dir.filePath(QStringLiteral("lo-bank.fodt"));
@@ -191,7 +199,8 @@ TEST_F(LibreOfficeTest, OurBankSavedAgainByLibreOfficeKeepsItsBookmarks) {
     const Bookmark* r = d->findBookmark(b.name);
     ASSERT_NE(r, nullptr) << b.name.toStdString();
     EXPECT_EQ(d->text(r->start, r->end), bank.text(b.start, b.end)) << b.name.toStdString();
-    EXPECT_EQ(d->format(d->elements()[r->start]), bank.format(bank.elements()[b.start])) << b.name.toStdString();
+    EXPECT_EQ(d->format(d->elements()[r->start]), bank.format(bank.elements()[b.start]))
+        << b.name.toStdString();
   }
 }
 

@@ -16,15 +16,26 @@ TEST(OfficeProbe, VersionTextsNameTheirRelease) {
     const char* version;
     const char* release;
   };
-  const Case cases[] = {{"8.0", "Office 97"},      {"9.0", "Office 2000"}, {"10.0", "Office XP 2002"},
-                        {"11.0", "Office 2003"},   {"12.0", ""},           {"14.0", ""},
-                        {"15.0", ""},              {"16.0", ""},           {"13.0", ""},
-                        {"10.8", "Office 97"},     {"", ""},               {"0", ""},
+  const Case cases[] = {{"8.0", "Office 97"},
+                        {"9.0", "Office 2000"},
+                        {"10.0", "Office XP 2002"},
+                        {"11.0", "Office 2003"},
+                        {"12.0", ""},
+                        {"14.0", ""},
+                        {"15.0", ""},
+                        {"16.0", ""},
+                        {"13.0", ""},
+                        {"10.8", "Office 97"},
+                        {"", ""},
+                        {"0", ""},
                         // Anywhere in the text, in the order of the tests.
-                        {"11.9", "Office 2000"},   {"19.0", "Office 2000"}, {"1.1", ""},
+                        {"11.9", "Office 2000"},
+                        {"19.0", "Office 2000"},
+                        {"1.1", ""},
                         {"110", "Office XP 2002"}};
   for (const Case& c : cases)
-    EXPECT_EQ(officeReleaseName(QString::fromLatin1(c.version)), QString::fromLatin1(c.release)) << c.version;
+    EXPECT_EQ(officeReleaseName(QString::fromLatin1(c.version)), QString::fromLatin1(c.release))
+        << c.version;
 }
 
 TEST(OfficeProbe, MissingWordProcessorGivesTheMarkerAndShowsNothing) {
@@ -67,7 +78,8 @@ TEST(OfficeProbe, DesktopViewerAnswersWithoutShowingAnything) {
   EXPECT_EQ(viewer.available(), first);
 }
 
-// A desktop with no .docx handler and only one office program on the PATH: a LibreOffice that only converts is no word processor for the student.
+// A desktop with no .docx handler and only one office program on the PATH: a LibreOffice that only
+// converts is no word processor for the student.
 TEST(DesktopDocumentViewer, AWordProcessorWithoutUserInterfaceDoesNotCount) {
   QTemporaryDir desktop;
   const QString bin = desktop.filePath(QStringLiteral("program"));

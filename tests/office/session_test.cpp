@@ -120,16 +120,19 @@ TEST_F(WordSessionTest, InsertFileBringsContentFormatPictureAndBookmarkAndDelete
     sel.TypeParagraph();
   }
   EXPECT_FALSE(sel.InsertFile(bankPath, QStringLiteral("实验题第1题")));
-  EXPECT_FALSE(sel.InsertFile(programFolder + QStringLiteral("/none.dll"), QStringLiteral("单选题第1题")));
+  EXPECT_FALSE(
+      sel.InsertFile(programFolder + QStringLiteral("/none.dll"), QStringLiteral("单选题第1题")));
   EXPECT_FALSE(sel.InsertFile(bankPath, QStringLiteral("单选题第1题"), false, true, false));
   sel.HomeKey(Unit::Story);
   word.reset();  // released before the event loop: shown now, complete
   ASSERT_EQ(office.viewer.opened.size(), 1);
   const DocumentModel paper = shown();
-  EXPECT_EQ(paper.text(0, paper.size()),
-            QString::fromUtf8("1、豌豆的高茎对矮茎为显性，Dd自交后代中高茎占（  ）\rA．1/4\tB．1/2\tC．3/4\tD．1\r\r"
-                              "2、观察下图：\xEF\xBF\xBC图中花色为（  ）\r\r"
-                              "3、下列属于相对性状的是（  ）\r\r\r"));
+  EXPECT_EQ(
+      paper.text(0, paper.size()),
+      QString::fromUtf8(
+          "1、豌豆的高茎对矮茎为显性，Dd自交后代中高茎占（  ）\rA．1/4\tB．1/2\tC．3/4\tD．1\r\r"
+          "2、观察下图：\xEF\xBF\xBC图中花色为（  ）\r\r"
+          "3、下列属于相对性状的是（  ）\r\r\r"));
   EXPECT_TRUE(paper.bookmarks().empty());
   // The question keeps its own formatting and its picture.
   const auto& els = paper.elements();
@@ -138,7 +141,8 @@ TEST_F(WordSessionTest, InsertFileBringsContentFormatPictureAndBookmarkAndDelete
   EXPECT_EQ(paper.format(els[0]), (CharFormat{QStringLiteral("宋体"), 10.5}));
   const auto pic = paper.text(0, paper.size()).indexOf(QChar(0xFFFC));
   EXPECT_EQ(paper.picture(els[pic]).data, testing::pngPicture(Qt::red));
-  EXPECT_EQ(els[paper.text(0, paper.size()).indexOf(QStringLiteral("\rA"))].alignment, Alignment::Justify);
+  EXPECT_EQ(els[paper.text(0, paper.size()).indexOf(QStringLiteral("\rA"))].alignment,
+            Alignment::Justify);
 }
 
 TEST_F(WordSessionTest, BookmarkNameAlreadyInTheDocumentMovesToTheInsertedCopy) {
@@ -210,7 +214,8 @@ TEST_F(WordSessionTest, TypeParagraphCarriesFontAndAlignmentAndSizesKeepHalfPoin
   const DocumentModel d = shown();
   EXPECT_EQ(d.text(0, d.size()), QStringLiteral("标题\r\r本卷\r左\r"));
   const auto p = d.paragraphs();
-  const Alignment expected[] = {Alignment::Center, Alignment::Center, Alignment::Center, Alignment::Left};
+  const Alignment expected[] = {Alignment::Center, Alignment::Center, Alignment::Center,
+                                Alignment::Left};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(d.elements()[p[i].end].alignment, expected[i]) << i;
   EXPECT_EQ(d.format(d.elements()[p[1].end]), (CharFormat{QStringLiteral("黑体"), 20}));
   EXPECT_EQ(d.format(d.elements()[p[2].begin]), (CharFormat{QStringLiteral("宋体"), 10.5}));
@@ -235,7 +240,8 @@ TEST_F(WordSessionTest, VisibleDocumentsGoToThePrivateFolderUnderNewNamesAndHidd
   ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(QFileInfo(office.viewer.opened[i]).absolutePath(), QFileInfo(folder).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(office.viewer.opened[i]).absolutePath(),
+              QFileInfo(folder).absoluteFilePath());
     EXPECT_EQ(office.viewer.opened.count(office.viewer.opened[i]), 1);
     const DocumentModel d = shown(i);
     EXPECT_EQ(d.text(0, d.size()), QStringLiteral("第%1份\r").arg(i + 1));
@@ -246,7 +252,8 @@ TEST_F(WordSessionTest, VisibleDocumentsGoToThePrivateFolderUnderNewNamesAndHidd
 TEST_F(WordSessionTest, AnExistingFileIsNeverReplaced) {
   const QString folder = dir.filePath(QStringLiteral("docs"));
   ASSERT_TRUE(QDir().mkdir(folder));
-  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(folder,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   ASSERT_TRUE(testing::writeFile(folder + QStringLiteral("/文档1.docx"), "mine"));
   const auto path = writeNewDocument(folder, "new");
   ASSERT_TRUE(path);
@@ -259,8 +266,9 @@ TEST_F(WordSessionTest, AnExistingFileIsNeverReplaced) {
 TEST_F(WordSessionTest, AFolderOthersCanEnterOrALinkIsRefused) {
   const QString open = dir.filePath(QStringLiteral("open"));
   ASSERT_TRUE(QDir().mkdir(open));
-  QFile::setPermissions(open, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                  QFileDevice::ReadOther | QFileDevice::ExeOther);
+  QFile::setPermissions(open, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                  QFileDevice::ExeOther);
   EXPECT_FALSE(writeNewDocument(open, "x"));
   const QString link = dir.filePath(QStringLiteral("link"));
   ASSERT_TRUE(QFile::link(programFolder, link));
@@ -270,11 +278,13 @@ TEST_F(WordSessionTest, AFolderOthersCanEnterOrALinkIsRefused) {
 TEST_F(WordSessionTest, TheProgramFolderIsNeverWritten) {
   const auto snapshot = [&] {
     QStringList out;
-    for (const QFileInfo& f : QDir(programFolder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& f :
+         QDir(programFolder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
       QFile file(f.filePath());
       file.open(QIODevice::ReadOnly);
       out << f.fileName() + QString::number(f.lastModified().toMSecsSinceEpoch()) +
-                 QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+                 QString::fromLatin1(
+                     QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
     }
     return out;
   };

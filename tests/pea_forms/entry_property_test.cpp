@@ -29,10 +29,20 @@ TEST(GenotypeEntryProperty, EveryReachableTextKeepsTheBoxInvariants) {
   AlleleLetters pz;
   PairWords words;
   int runs = 0;
-  const GenotypeChange change{box, &pz, nullptr, {}, kFatherTypingStatus, {label1, label7}, {},
-                              EntryMode::Strict, kRefusedLetterMessage, label1, [&] {
+  const GenotypeChange change{box,
+                              &pz,
+                              nullptr,
+                              {},
+                              kFatherTypingStatus,
+                              {label1, label7},
+                              {},
+                              EntryMode::Strict,
+                              kRefusedLetterMessage,
+                              label1,
+                              [&] {
                                 ++runs;
-                                ShowPhenotype(pz, static_cast<int>(box->text().size()), words, *qbbx);
+                                ShowPhenotype(pz, static_cast<int>(box->text().size()), words,
+                                              *qbbx);
                               }};
   QObject::connect(box, &QLineEdit::textChanged, [&] { HandleGenotypeChange(change); });
 
@@ -76,8 +86,7 @@ TEST(GenotypeEntryProperty, EveryReachableTextKeepsTheBoxInvariants) {
     for (int caret = 0; caret <= text.size(); ++caret) {
       if (text.size() < 6) {
         for (const QChar letter : alphabet) {
-          edit(text, caret, QString(text).insert(caret, letter),
-               [&] { box->insert(letter); });
+          edit(text, caret, QString(text).insert(caret, letter), [&] { box->insert(letter); });
         }
       }
       if (caret > 0) {

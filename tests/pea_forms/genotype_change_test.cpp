@@ -36,13 +36,31 @@ struct CrossBoxes : ::testing::Test {
   std::vector<std::string> log;
 
   CrossBoxes() {
-    father = {text1, &pz, nullptr, {}, kFatherTypingStatus, {label1, label7}, {},
-              EntryMode::Strict, kRefusedLetterMessage, label1, [this] {
+    father = {text1,
+              &pz,
+              nullptr,
+              {},
+              kFatherTypingStatus,
+              {label1, label7},
+              {},
+              EntryMode::Strict,
+              kRefusedLetterMessage,
+              label1,
+              [this] {
                 record(text1);
                 ShowPhenotype(pz, static_cast<int>(text1->text().size()), qbbxWords, *qbbx);
               }};
-    mother = {text2, &mb, nullptr, {}, kMotherTypingStatus, {label1, label7}, {},
-              EntryMode::Strict, kRefusedLetterMessage, label1, [this] {
+    mother = {text2,
+              &mb,
+              nullptr,
+              {},
+              kMotherTypingStatus,
+              {label1, label7},
+              {},
+              EntryMode::Strict,
+              kRefusedLetterMessage,
+              label1,
+              [this] {
                 record(text2);
                 ShowPhenotype(mb, static_cast<int>(text2->text().size()), mbbxWords, *mbbx);
               }};
@@ -125,7 +143,8 @@ TEST_P(TypingAtTheEnd, AcceptsExactlyTheLettersThatFit) {
     const bool takes = accepted.contains(QChar(ch));
     const QString after = QString::fromLatin1(c.before) + (takes ? QString(QChar(ch)) : QString());
     EXPECT_EQ(text1->text(), after) << c.before << " + " << ch;
-    EXPECT_EQ(label1->caption(), takes ? status(kFatherTypingStatus) : kBreak + kRefusedLetterMessage)
+    EXPECT_EQ(label1->caption(),
+              takes ? status(kFatherTypingStatus) : kBreak + kRefusedLetterMessage)
         << c.before << " + " << ch;
     EXPECT_EQ(label7->caption(), status(kFatherTypingStatus));
     EXPECT_EQ(pz, SplitGenotype(after));
@@ -166,10 +185,10 @@ TEST_F(CrossBoxes, OneBoxNeverChangesTheOthersWords) {
 
 struct EditCase {
   const char* before;
-  int cursor;        // caret placed here (Home, then Right)
-  int select;        // then this many letters selected with Shift+Right
-  char letter;       // then this letter typed, or
-  Qt::Key key;       // this key when there is no letter
+  int cursor;   // caret placed here (Home, then Right)
+  int select;   // then this many letters selected with Shift+Right
+  char letter;  // then this letter typed, or
+  Qt::Key key;  // this key when there is no letter
   const char* after;
   bool refused;
 };
@@ -186,10 +205,13 @@ TEST_P(EditingInside, OnlyTheNewLastLetterIsJudged) {
   QTest::keyClick(text1, Qt::Key_Home);
   for (int i = 0; i < c.cursor; ++i) QTest::keyClick(text1, Qt::Key_Right);
   for (int i = 0; i < c.select; ++i) QTest::keyClick(text1, Qt::Key_Right, Qt::ShiftModifier);
-  if (c.letter) QTest::keyClick(text1, c.letter);
-  else QTest::keyClick(text1, c.key);
+  if (c.letter)
+    QTest::keyClick(text1, c.letter);
+  else
+    QTest::keyClick(text1, c.key);
   EXPECT_EQ(text1->text(), QString::fromLatin1(c.after));
-  EXPECT_EQ(label1->caption(), c.refused ? kBreak + kRefusedLetterMessage : status(kFatherTypingStatus));
+  EXPECT_EQ(label1->caption(),
+            c.refused ? kBreak + kRefusedLetterMessage : status(kFatherTypingStatus));
   EXPECT_EQ(label7->caption(), status(kFatherTypingStatus));
   EXPECT_EQ(pz, SplitGenotype(text1->text()));
   EXPECT_EQ(qbbx->caption(), PhenotypeText(text1->text()));
@@ -279,9 +301,8 @@ TEST_F(CrossBoxes, AFailedCheckReplacesTheLeftAreaOnly) {
   label1->setCaption(QStringLiteral("before"));
   EXPECT_FALSE(ReportCheckFailure(QString(), *label1));
   EXPECT_EQ(label1->caption(), QStringLiteral("before"));
-  EXPECT_TRUE(ReportCheckFailure(CrossGenotypeCheck(Genotype::fromText(QString()),
-                                                    Genotype::fromText(QString())),
-                                 *label1));
+  EXPECT_TRUE(ReportCheckFailure(
+      CrossGenotypeCheck(Genotype::fromText(QString()), Genotype::fromText(QString())), *label1));
   EXPECT_EQ(label1->caption(),
             QStringLiteral("\r\n    您还未正确输入进行杂交的父本基因型与母本基因型，请检查！"));
 }
@@ -303,13 +324,20 @@ struct PlantBox : ::testing::Test {
 
   PlantBox() {
     neutral.fill(Qt::gray);
-    change = {text1, &pz, image2, neutral, kPlantTypingStatus, {label1},
+    change = {text1,
+              &pz,
+              image2,
+              neutral,
+              kPlantTypingStatus,
+              {label1},
               [this] {
                 tester.clear();
                 for (int k = 1; k <= 3; ++k)
                   if (!pz[2 * k - 1].isEmpty()) tester += pz[2 * k - 1].toLower().repeated(2);
               },
-              EntryMode::CaseBlind, kRefusedLetterMessage, label1,
+              EntryMode::CaseBlind,
+              kRefusedLetterMessage,
+              label1,
               [this] { ShowPhenotype(pz, static_cast<int>(text1->text().size()), words, *qbbx); }};
     QObject::connect(text1, &QLineEdit::textChanged, [this] { HandleGenotypeChange(change); });
     form.show();

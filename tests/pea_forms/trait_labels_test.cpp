@@ -31,8 +31,8 @@ TEST(TraitLabels, StandUnderTheirHeadersWithTheFormsTooltips) {
       EXPECT_EQ(header->geometry(), headerRects[k]);
       EXPECT_EQ(caption->geometry(), captionRects[k]);
       EXPECT_TRUE(header->toolTip().isEmpty());
-      EXPECT_EQ(caption->toolTip(),
-                tips == TraitTooltips::Cross ? TraitTable()[k].crossTooltip : TraitTable()[k].labTooltip);
+      EXPECT_EQ(caption->toolTip(), tips == TraitTooltips::Cross ? TraitTable()[k].crossTooltip
+                                                                 : TraitTable()[k].labTooltip);
       EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(0, 128, 0));
       EXPECT_EQ(caption->font().pointSizeF(), 12);
     }

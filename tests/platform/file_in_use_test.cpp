@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "platform/file_in_use.h"
 

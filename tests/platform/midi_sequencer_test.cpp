@@ -190,7 +190,8 @@ TEST(FluidSequencer, WithoutAnAudioDeviceTheMusicIsSilentAndQuiet) {
       {FluidSequencer::kGeneralMidiSoundFont, FluidSequencer::kAudioDrivers, notAModule},
   };
   for (const Setup& setup : setups) {
-    SCOPED_TRACE((setup.font + u' ' + setup.drivers.join(u',') + u' ' + setup.module).toStdString());
+    SCOPED_TRACE(
+        (setup.font + u' ' + setup.drivers.join(u',') + u' ' + setup.module).toStdString());
     ConsoleCapture console;
     {
       FluidSequencer sequencer(setup.font, setup.drivers, setup.module);

@@ -109,17 +109,17 @@ TEST(InstanceLink, APeerThatNeverEndsItsAnswerCannotHoldAStart) {
   const QString path = runtime.filePath(QStringLiteral("tessaline.socket"));
   // A peer that accepts, then sends one byte every 100 ms and no line end.
   QProcess peer;
-  peer.start(QStringLiteral("python3"),
-             {QStringLiteral("-c"), QStringLiteral("import socket,sys,time\n"
-                                                   "s=socket.socket(socket.AF_UNIX)\n"
-                                                   "s.bind(sys.argv[1]); s.listen(4)\n"
-                                                   "print('ready', flush=True)\n"
-                                                   "while True:\n"
-                                                   "  c,_=s.accept()\n"
-                                                   "  for i in range(600):\n"
-                                                   "    try: c.send(b'1'); time.sleep(0.1)\n"
-                                                   "    except OSError: break\n"),
-              path});
+  peer.start(QStringLiteral("python3"), {QStringLiteral("-c"),
+                                         QStringLiteral("import socket,sys,time\n"
+                                                        "s=socket.socket(socket.AF_UNIX)\n"
+                                                        "s.bind(sys.argv[1]); s.listen(4)\n"
+                                                        "print('ready', flush=True)\n"
+                                                        "while True:\n"
+                                                        "  c,_=s.accept()\n"
+                                                        "  for i in range(600):\n"
+                                                        "    try: c.send(b'1'); time.sleep(0.1)\n"
+                                                        "    except OSError: break\n"),
+                                         path});
   // Generous: a busy machine may take a while to start Python.
   ASSERT_TRUE(peer.waitForReadyRead(60000)) << peer.readAllStandardError().toStdString();
   InstanceLink link(QStringLiteral("tessaline"));
@@ -154,7 +154,7 @@ TEST(WriteNewDocument, AWriteThatFailsLeavesNoFileBehind) {
   const QString folder = temp.filePath(QStringLiteral("docs"));
   // A file size limit stands in for a full disk.
   const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old {};
+  rlimit old{};
   ::getrlimit(RLIMIT_FSIZE, &old);
   rlimit small = old;
   small.rlim_cur = 100;

@@ -40,7 +40,9 @@ struct FakeTimersTest : ::testing::Test {
   std::unique_ptr<Timer> make(const char* name, int interval) {
     std::unique_ptr<Timer> t = timers.create();
     t->setInterval(interval);
-    t->onTick = [this, name] { log.push_back(name + std::string("@") + std::to_string(timers.now())); };
+    t->onTick = [this, name] {
+      log.push_back(name + std::string("@") + std::to_string(timers.now()));
+    };
     return t;
   }
 };

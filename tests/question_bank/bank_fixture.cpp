@@ -17,7 +17,9 @@ const QString kBold = QStringLiteral("简答题第1题");
 const QString kPicture = QStringLiteral("实验题第15题");
 const QString kChoices = QStringLiteral("A．1/4\tB．1/2\tC．3/4\tD．1");
 
-QString stem(const QString& key) { return key + QStringLiteral("：豌豆的高茎对矮茎为显性，下列叙述正确的是（  ）"); }
+QString stem(const QString& key) {
+  return key + QStringLiteral("：豌豆的高茎对矮茎为显性，下列叙述正确的是（  ）");
+}
 
 std::shared_ptr<office::Picture> tallPicture() {
   // A flask on a stand, drawn in a few strokes.

@@ -11,7 +11,8 @@ TEST(QuestionKeys, NameKindAndNumberWithoutLeadingZeros) {
   EXPECT_EQ(QuestionKey(QuestionType::Experiment, 15), QStringLiteral("实验题第15题"));
   QStringList all = questionList(std::nullopt).keys;
   ASSERT_EQ(all.size(), kBankTotal);
-  EXPECT_EQ(all.indexOf(QStringLiteral("单选题第10题")), all.indexOf(QStringLiteral("单选题第9题")) + 1);
+  EXPECT_EQ(all.indexOf(QStringLiteral("单选题第10题")),
+            all.indexOf(QStringLiteral("单选题第9题")) + 1);
   EXPECT_EQ(all.removeDuplicates(), 0);
 }
 
@@ -23,11 +24,12 @@ struct ScrollCase {
 
 TEST(PreviewScroll, MovesThePictureByHundredthsOfWhatItOverhangs) {
   const ScrollCase cases[] = {
-      {10000, 0, 0}, {10000, 1, -59.35f}, {10000, 50, -2967.5f}, {10000, 100, -5935},
-      {2065, 100, 2000}, {2065, 0, 0}, {4065, 100, 0},
+      {10000, 0, 0},     {10000, 1, -59.35f}, {10000, 50, -2967.5f}, {10000, 100, -5935},
+      {2065, 100, 2000}, {2065, 0, 0},        {4065, 100, 0},
   };
   for (const ScrollCase& c : cases) {
-    EXPECT_EQ(previewTop(4065, c.pictureHeight, c.value), c.top) << c.pictureHeight << " at " << c.value;
+    EXPECT_EQ(previewTop(4065, c.pictureHeight, c.value), c.top)
+        << c.pictureHeight << " at " << c.value;
   }
 }
 

@@ -24,7 +24,7 @@ struct PaperCase {
   const char* name;
   std::array<const char*, kKindCount> counts;
   std::array<bool, kKindCount> ticked;
-  const char* title;  // nullptr: the design title
+  const char* title;     // nullptr: the design title
   const QString* fault;  // nullptr: a paper is written
   const char* summary;
   std::vector<const char*> headings;
@@ -82,14 +82,17 @@ struct Papers : QuestionBank {
     std::array<QStringList, kKindCount> picks;
     for (int k = 0; k < kKindCount; ++k) {
       const QuestionType t = kQuestionTypes[k];
-      picks[k] = PickQuestions(t, CountValue(QString::fromUtf8(c.counts[k])), bankSize(t), freshRun);
+      picks[k] =
+          PickQuestions(t, CountValue(QString::fromUtf8(c.counts[k])), bankSize(t), freshRun);
     }
     return picks;
   }
 
-  static QString expectedText(const PaperCase& c, const std::array<QStringList, kKindCount>& picks) {
+  static QString expectedText(const PaperCase& c,
+                              const std::array<QStringList, kKindCount>& picks) {
     const QString title = c.title ? QString::fromUtf8(c.title) : kDesignTitle;
-    QString text = title + QStringLiteral("\r\r") + QString::fromUtf8(c.summary) + QStringLiteral("\r\r");
+    QString text =
+        title + QStringLiteral("\r\r") + QString::fromUtf8(c.summary) + QStringLiteral("\r\r");
     int section = 0;
     int q = 0;
     for (int k = 0; k < kKindCount; ++k) {
@@ -116,8 +119,9 @@ struct Papers : QuestionBank {
     std::size_t from = 4;
     for (const char* heading : c.headings) {
       SCOPED_TRACE(heading);
-      const auto it = std::find_if(p.begin() + from, p.end(),
-                                   [&](const Paragraph& para) { return para.text == QString::fromUtf8(heading); });
+      const auto it = std::find_if(p.begin() + from, p.end(), [&](const Paragraph& para) {
+        return para.text == QString::fromUtf8(heading);
+      });
       ASSERT_NE(it, p.end());
       const std::size_t at = it - p.begin();
       if (from == 4) {
@@ -165,8 +169,9 @@ TEST_P(PaperCases, AreWrittenAsTheSettingsSayOrRefusedWithTheFirstFault) {
   setPaper();
   if (c.fault) {
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_EQ(fakes.messages.shown[0], (testing::ShownMessage{*c.fault, platform::MessageIcon::Information,
-                                                               QStringLiteral("Vellorin")}));
+    EXPECT_EQ(fakes.messages.shown[0],
+              (testing::ShownMessage{*c.fault, platform::MessageIcon::Information,
+                                     QStringLiteral("Vellorin")}));
     EXPECT_TRUE(office.viewer.opened.isEmpty()) << "no paper";
     return;
   }
@@ -182,45 +187,115 @@ constexpr std::array<bool, 4> kAll{true, true, true, true};
 constexpr std::array<bool, 4> kNone{false, false, false, false};
 
 const PaperCase kPaperCases[] = {
-    {"DesignSettings", {"4", "2", "1", "1"}, kAll, nullptr, nullptr,
+    {"DesignSettings",
+     {"4", "2", "1", "1"},
+     kAll,
+     nullptr,
+     nullptr,
      "本卷共四个大题8个小题   满分：100分  时量：60分钟   命题：Tessaline",
-     {"一、单选题  本题共4个小题", "二、多选题  本题共2个小题", "三、简答题  本题共1个小题", "四、实验题  本题共1个小题"}},
-    {"FiftyPasses", {"30", "20", "0", "0"}, kAll, nullptr, nullptr,
+     {"一、单选题  本题共4个小题", "二、多选题  本题共2个小题", "三、简答题  本题共1个小题",
+      "四、实验题  本题共1个小题"}},
+    {"FiftyPasses",
+     {"30", "20", "0", "0"},
+     kAll,
+     nullptr,
+     nullptr,
      "本卷共四个大题50个小题   满分：100分  时量：60分钟   命题：Tessaline",
-     {"一、单选题  本题共30个小题", "二、多选题  本题共20个小题", "三、简答题  本题共0个小题", "四、实验题  本题共0个小题"}},
+     {"一、单选题  本题共30个小题", "二、多选题  本题共20个小题", "三、简答题  本题共0个小题",
+      "四、实验题  本题共0个小题"}},
     {"FiftyOneFails", {"30", "20", "1", "0"}, kAll, nullptr, &kTooManyQuestions, "", {}},
     {"NothingTicked", {"4", "2", "1", "1"}, kNone, nullptr, &kNoKindTicked, "", {}},
-    {"AllCountsZero", {"0", "0", "0", "0"}, {false, true, false, false}, nullptr, &kNoCounts, "", {}},
-    {"UntickedExperimentSixteen", {"4", "2", "1", "16"}, {true, true, true, false}, nullptr, &kMoreThanTheBank, "", {}},
-    {"UntickedExperimentFifteen", {"4", "2", "1", "15"}, {true, true, true, false}, nullptr, nullptr,
+    {"AllCountsZero",
+     {"0", "0", "0", "0"},
+     {false, true, false, false},
+     nullptr,
+     &kNoCounts,
+     "",
+     {}},
+    {"UntickedExperimentSixteen",
+     {"4", "2", "1", "16"},
+     {true, true, true, false},
+     nullptr,
+     &kMoreThanTheBank,
+     "",
+     {}},
+    {"UntickedExperimentFifteen",
+     {"4", "2", "1", "15"},
+     {true, true, true, false},
+     nullptr,
+     nullptr,
      "本卷共三个大题7个小题   满分：100分  时量：60分钟   命题：Tessaline",
      {"一、单选题  本题共4个小题", "二、多选题  本题共2个小题", "三、简答题  本题共1个小题"}},
-    {"AllTwentyMultipleChoice", {"4", "20", "1", "1"}, {false, true, false, false}, nullptr, nullptr,
-     "本卷共一个大题20个小题   满分：100分  时量：60分钟   命题：Tessaline", {"一、多选题  本题共20个小题"}},
-    {"UntickedSingleChoiceDrawsAllNinetyThree", {"93", "2", "1", "1"}, {false, true, false, false}, nullptr, nullptr,
-     "本卷共一个大题2个小题   满分：100分  时量：60分钟   命题：Tessaline", {"一、多选题  本题共2个小题"}},
-    {"HalfAndMinusThreeDrawNothing", {".5", "-3", "1", "1"}, kAll, nullptr, nullptr,
+    {"AllTwentyMultipleChoice",
+     {"4", "20", "1", "1"},
+     {false, true, false, false},
+     nullptr,
+     nullptr,
+     "本卷共一个大题20个小题   满分：100分  时量：60分钟   命题：Tessaline",
+     {"一、多选题  本题共20个小题"}},
+    {"UntickedSingleChoiceDrawsAllNinetyThree",
+     {"93", "2", "1", "1"},
+     {false, true, false, false},
+     nullptr,
+     nullptr,
+     "本卷共一个大题2个小题   满分：100分  时量：60分钟   命题：Tessaline",
+     {"一、多选题  本题共2个小题"}},
+    {"HalfAndMinusThreeDrawNothing",
+     {".5", "-3", "1", "1"},
+     kAll,
+     nullptr,
+     nullptr,
      "本卷共四个大题-0.5个小题   满分：100分  时量：60分钟   命题：Tessaline",
-     {"一、单选题  本题共0个小题", "二、多选题  本题共0个小题", "三、简答题  本题共1个小题", "四、实验题  本题共1个小题"}},
-    {"MultipleChoiceAndExperiment", {"4", "3", "1", "2"}, {false, true, false, true}, nullptr, nullptr,
+     {"一、单选题  本题共0个小题", "二、多选题  本题共0个小题", "三、简答题  本题共1个小题",
+      "四、实验题  本题共1个小题"}},
+    {"MultipleChoiceAndExperiment",
+     {"4", "3", "1", "2"},
+     {false, true, false, true},
+     nullptr,
+     nullptr,
      "本卷共二个大题5个小题   满分：100分  时量：60分钟   命题：Tessaline",
      {"一、多选题  本题共3个小题", "二、实验题  本题共2个小题"}},
-    {"OnlyShortAnswer", {"4", "2", "1", "1"}, {false, false, true, false}, nullptr, nullptr,
-     "本卷共一个大题1个小题   满分：100分  时量：60分钟   命题：Tessaline", {"一、简答题  本题共1个小题"}},
-    {"NoSingleChoiceButItsHeading", {"0", "3", "1", "1"}, {true, true, false, false}, nullptr, nullptr,
+    {"OnlyShortAnswer",
+     {"4", "2", "1", "1"},
+     {false, false, true, false},
+     nullptr,
+     nullptr,
+     "本卷共一个大题1个小题   满分：100分  时量：60分钟   命题：Tessaline",
+     {"一、简答题  本题共1个小题"}},
+    {"NoSingleChoiceButItsHeading",
+     {"0", "3", "1", "1"},
+     {true, true, false, false},
+     nullptr,
+     nullptr,
      "本卷共二个大题3个小题   满分：100分  时量：60分钟   命题：Tessaline",
      {"一、单选题  本题共0个小题", "二、多选题  本题共3个小题"}},
     // The summary states the sum of the counts; the paper holds the rounded picks.
-    {"FractionalCountInTheSummary", {"4", "2", "1", ".6"}, kAll, nullptr, nullptr,
+    {"FractionalCountInTheSummary",
+     {"4", "2", "1", ".6"},
+     kAll,
+     nullptr,
+     nullptr,
      "本卷共四个大题7.6个小题   满分：100分  时量：60分钟   命题：Tessaline",
-     {"一、单选题  本题共4个小题", "二、多选题  本题共2个小题", "三、简答题  本题共1个小题", "四、实验题  本题共1个小题"}},
-    {"EmptyTitle", {"4", "2", "1", "1"}, kAll, "", nullptr,
+     {"一、单选题  本题共4个小题", "二、多选题  本题共2个小题", "三、简答题  本题共1个小题",
+      "四、实验题  本题共1个小题"}},
+    {"EmptyTitle",
+     {"4", "2", "1", "1"},
+     kAll,
+     "",
+     nullptr,
      "本卷共四个大题8个小题   满分：100分  时量：60分钟   命题：Tessaline",
-     {"一、单选题  本题共4个小题", "二、多选题  本题共2个小题", "三、简答题  本题共1个小题", "四、实验题  本题共1个小题"}},
+     {"一、单选题  本题共4个小题", "二、多选题  本题共2个小题", "三、简答题  本题共1个小题",
+      "四、实验题  本题共1个小题"}},
     // Longer than the limit the message states, were negative and fractional
     // counts allowed to lower the total: 59 and 51 questions.
     {"MinusNineMakesNoRoom", {"-9", "20", "24", "15"}, kAll, nullptr, &kTooManyQuestions, "", {}},
-    {"FractionsRoundUpPastFifty", {"48", ".6", ".6", ".6"}, kAll, nullptr, &kTooManyQuestions, "", {}},
+    {"FractionsRoundUpPastFifty",
+     {"48", ".6", ".6", ".6"},
+     kAll,
+     nullptr,
+     &kTooManyQuestions,
+     "",
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(, PaperCases, ::testing::ValuesIn(kPaperCases),
@@ -253,10 +328,11 @@ TEST_F(Papers, WithoutABankThePaperHasItsNumbersAndNoQuestions) {
   setPaper();
   ASSERT_EQ(office.viewer.opened.size(), 1);
   const QString text = textOf(shown(0));
-  EXPECT_TRUE(text.contains(QStringLiteral("一、单选题  本题共4个小题\r\r1、\r\r2、\r\r3、\r\r4、\r\r二、多选题")))
+  EXPECT_TRUE(text.contains(
+      QStringLiteral("一、单选题  本题共4个小题\r\r1、\r\r2、\r\r3、\r\r4、\r\r二、多选题")))
       << text.toStdString();
-  EXPECT_TRUE(text.endsWith(QStringLiteral("8、\r\r") + kClosingNoteHead + kClosingNoteText + kDate +
-                            QStringLiteral("\r\r")));
+  EXPECT_TRUE(text.endsWith(QStringLiteral("8、\r\r") + kClosingNoteHead + kClosingNoteText +
+                            kDate + QStringLiteral("\r\r")));
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_TRUE(QDir(programFolder).isEmpty());
 }

@@ -23,7 +23,8 @@ TEST_F(LibreOfficeTest, APaperShowsTitleSectionsAndQuestionsInOrder) {
   const QString out = dir.filePath(QStringLiteral("txt"));
   ASSERT_TRUE(testing::convertWithLibreOffice(office.viewer.opened, QStringLiteral("txt:Text"), out,
                                               dir.filePath(QStringLiteral("profile"))));
-  QFile f(out + QLatin1Char('/') + QFileInfo(office.viewer.opened[0]).completeBaseName() + QStringLiteral(".txt"));
+  QFile f(out + QLatin1Char('/') + QFileInfo(office.viewer.opened[0]).completeBaseName() +
+          QStringLiteral(".txt"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
   for (QString& line : lines) line = line.trimmed();

@@ -34,7 +34,8 @@ inline QStringList snapshot(const QString& folder) {
     QFile file(f.filePath());
     file.open(QIODevice::ReadOnly);
     out << f.fileName() + QLatin1Char(' ') +
-               QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+               QString::fromLatin1(
+                   QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
   }
   return out;
 }
@@ -51,7 +52,9 @@ struct QuestionBank : testing::ShellFixture {
   }
 
   void writeBank(const QByteArray& bytes) { ASSERT_TRUE(testing::writeFile(bankPath(), bytes)); }
-  void writeBank(const QStringList& keys) { writeBank(*office::writeDocx(testing::fixtureBank(keys))); }
+  void writeBank(const QStringList& keys) {
+    writeBank(*office::writeDocx(testing::fixtureBank(keys)));
+  }
   QString bankPath() const { return programFolder + QStringLiteral("/musir.dll"); }
 
   // The student opens the bank with the menu button.

@@ -59,11 +59,15 @@ TEST_F(QuestionBank, TheFormStandsAsDesigned) {
     }
   }
   for (const char* name : {"Label3", "Label2", "Label6", "Label4"}) {
-    EXPECT_EQ(control<ui::Label>(w(), name)->palette().color(QPalette::WindowText), QColor(0, 128, 0)) << name;
+    EXPECT_EQ(control<ui::Label>(w(), name)->palette().color(QPalette::WindowText),
+              QColor(0, 128, 0))
+        << name;
   }
-  const std::pair<const char*, const char*> options[] = {
-      {"Option1", "单选题"}, {"Option2", "多选题"}, {"Option3", "简答题"},
-      {"Option4", "实验题"}, {"Option5", "所有题"}};
+  const std::pair<const char*, const char*> options[] = {{"Option1", "单选题"},
+                                                         {"Option2", "多选题"},
+                                                         {"Option3", "简答题"},
+                                                         {"Option4", "实验题"},
+                                                         {"Option5", "所有题"}};
   for (const auto& [name, text] : options) {
     auto* option = control<QRadioButton>(w(), name);
     EXPECT_EQ(option->text(), QString::fromUtf8(text));
@@ -83,7 +87,8 @@ TEST_F(QuestionBank, TheFormStandsAsDesigned) {
   }
   EXPECT_EQ(control<QLineEdit>(w(), "Text6")->text(), QStringLiteral("Kelm高中生物遗传规律测试题"));
   EXPECT_EQ(control<QLineEdit>(w(), "Text6")->maxLength(), 15);
-  for (const auto& [name, text] : {std::pair{"Image1", "自动组卷"}, std::pair{"Image2", "返回主选"}}) {
+  for (const auto& [name, text] :
+       {std::pair{"Image1", "自动组卷"}, std::pair{"Image2", "返回主选"}}) {
     auto* b = control<ui::JCButton>(w(), name);
     EXPECT_EQ(b->text(), QString::fromUtf8(text));
     EXPECT_EQ(b->font().family(), QStringLiteral("Tahoma"));
@@ -127,10 +132,11 @@ TEST_F(QuestionBank, TheListHoldsEveryKeyAndEachFilterItsKind) {
   writeBank(testing::fewKeys());
   open();
   const std::pair<int, const char*> full[] = {
-      {0, "单选题第1题"}, {93, "多选题第1题"}, {113, "简答题第1题"}, {137, "实验题第1题"}, {151, "实验题第15题"},
-      {8, "单选题第9题"}, {9, "单选题第10题"}};
+      {0, "单选题第1题"},    {93, "多选题第1题"}, {113, "简答题第1题"}, {137, "实验题第1题"},
+      {151, "实验题第15题"}, {8, "单选题第9题"},  {9, "单选题第10题"}};
   ASSERT_EQ(list()->entryCount(), 152);
-  for (const auto& [index, key] : full) EXPECT_EQ(list()->entry(index), QString::fromUtf8(key)) << index;
+  for (const auto& [index, key] : full)
+    EXPECT_EQ(list()->entry(index), QString::fromUtf8(key)) << index;
   const QStringList all = entries();
 
   struct Filter {
@@ -167,8 +173,10 @@ TEST_F(QuestionBank, TheListHoldsEveryKeyAndEachFilterItsKind) {
 // the text of a key the keyboard has no name for.
 void typeKeys(QWidget* box, const QString& keys) {
   for (QChar ch : keys) {
-    if (ch.unicode() < 128) QTest::keyClick(box, char(ch.unicode()));
-    else QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    if (ch.unicode() < 128)
+      QTest::keyClick(box, char(ch.unicode()));
+    else
+      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
   }
 }
 
@@ -181,7 +189,7 @@ TEST_F(QuestionBank, CountBoxesTakeDigitsMinusAndPointOnly) {
   writeBank(testing::fewKeys());
   open();
   const Typed cases[] = {
-      {"7", "7"}, {"-", "-"}, {".", "."}, {"-3", "-3"}, {".5", ".5"}, {"12", "12"}, {"123", "12"},
+      {"7", "7"}, {"-", "-"}, {".", "."}, {"-3", "-3"}, {".5", ".5"},  {"12", "12"}, {"123", "12"},
       {"a", ""},  {"+", ""},  {"，", ""}, {" ", ""},    {"1a2", "12"}, {"题5", "5"},
   };
   for (const char* name : {"Text1", "Text3", "Text5", "Text4"}) {
@@ -234,7 +242,8 @@ TEST_F(QuestionBank, ComingBackStartsFromTheDesign) {
   EXPECT_TRUE(image("Image3")->picture().isNull());
   EXPECT_EQ(control<QLineEdit>(w(), "Text6")->text(), QStringLiteral("Kelm高中生物遗传规律测试题"));
   EXPECT_TRUE(control<QCheckBox>(w(), "Check3")->isChecked());
-  EXPECT_EQ(office.word.GlobalActiveDocument().Name(), QStringLiteral("musir.dll")) << "a new hidden session";
+  EXPECT_EQ(office.word.GlobalActiveDocument().Name(), QStringLiteral("musir.dll"))
+      << "a new hidden session";
 }
 
 TEST_F(QuestionBank, APreviewShowsTheQuestionAtItsNaturalSizeAndEmptiesTheClipboard) {
@@ -285,9 +294,12 @@ TEST_F(QuestionBank, TheScrollBarMovesAPictureTallerThanTheBoxAndANewPreviewKeep
   ui::Picture* picture = image("Image3");
   const int height = picture->height() * ui::kTwipsPerPixel;
   ASSERT_GT(height, 4065) << "taller than the box";
-  const auto topAt = [&](int value) { return qRound(previewTop(4065, height, value) / ui::kTwipsPerPixel); };
+  const auto topAt = [&](int value) {
+    return qRound(previewTop(4065, height, value) / ui::kTwipsPerPixel);
+  };
   // One step with the bar's lower arrow, then to its end.
-  QTest::mouseClick(scrollBar(), Qt::LeftButton, {}, QPoint(scrollBar()->width() / 2, scrollBar()->height() - 3));
+  QTest::mouseClick(scrollBar(), Qt::LeftButton, {},
+                    QPoint(scrollBar()->width() / 2, scrollBar()->height() - 3));
   EXPECT_EQ(scrollBar()->value(), 1);
   EXPECT_EQ(picture->y(), topAt(1));
   scrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
@@ -309,13 +321,15 @@ TEST_F(QuestionBank, ADoubleClickExportsTheQuestionAloneIntoANewDocument) {
   EXPECT_EQ(image3(), rendered(QStringLiteral("实验题第2题"))) << "previewed first";
   ASSERT_EQ(office.viewer.opened.size(), 1);
   const office::DocumentModel paper = shown(0);
-  EXPECT_EQ(textOf(paper), testing::questionText(QStringLiteral("实验题第2题")) + QLatin1Char('\r'));
+  EXPECT_EQ(textOf(paper),
+            testing::questionText(QStringLiteral("实验题第2题")) + QLatin1Char('\r'));
   EXPECT_TRUE(paper.bookmarks().empty());
   doubleClickEntry(QStringLiteral("实验题第15题"));
   ASSERT_EQ(office.viewer.opened.size(), 2);
   EXPECT_NE(office.viewer.opened[1], office.viewer.opened[0]);
   const office::DocumentModel second = shown(1);
-  EXPECT_EQ(textOf(second), testing::questionText(QStringLiteral("实验题第15题")) + QLatin1Char('\r'));
+  EXPECT_EQ(textOf(second),
+            testing::questionText(QStringLiteral("实验题第15题")) + QLatin1Char('\r'));
   EXPECT_TRUE(second.bookmarks().empty());
   // The last export's session outlives the form.
   clickOn(control(w(), "Image2"));
@@ -363,7 +377,9 @@ const BadBank kBadBanks[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(, BadBanks, ::testing::ValuesIn(kBadBanks),
-                         [](const ::testing::TestParamInfo<BadBank>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BadBank>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace tess::question_bank

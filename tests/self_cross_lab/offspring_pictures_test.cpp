@@ -20,14 +20,9 @@ QString genotypeOf(const QString& pattern, const QString& alphabet = QStringLite
     const QChar upper = alphabet[pair].toUpper();
     const QChar lower = alphabet[pair].toLower();
     switch (pattern[pair].unicode()) {
-      case 'D':
-        genotype += QString(2, upper);
-        break;
-      case 'R':
-        genotype += QString(2, lower);
-        break;
-      default:
-        genotype += QString(upper) + lower;
+      case 'D': genotype += QString(2, upper); break;
+      case 'R': genotype += QString(2, lower); break;
+      default: genotype += QString(upper) + lower;
     }
   }
   return genotype;

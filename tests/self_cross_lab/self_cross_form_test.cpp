@@ -159,7 +159,7 @@ struct Look {
   const char* name;
   const char* family;  // nullptr: the default font
   qreal points;
-  QColor text;         // invalid: not set by the design
+  QColor text;  // invalid: not set by the design
   bool transparent;
 };
 
@@ -220,7 +220,7 @@ struct RefusedCase {
 
 TEST_F(SelfCrossLab, ALetterThatBreaksThePairRuleIsRefused) {
   const RefusedCase table[] = {
-      {"d", "D", ""},     // a lower-case letter before its upper case
+      {"d", "D", ""},       // a lower-case letter before its upper case
       {"Dd", "D", "高茎"},  // a third letter like the first
   };
   open();
@@ -460,14 +460,9 @@ QString genotypeOf(const std::vector<genetics::PairState>& pattern) {
     const QChar upper = letters[pair];
     const QChar lower = upper.toLower();
     switch (pattern[pair]) {
-      case genetics::PairState::HomozygousDominant:
-        genotype += QString(2, upper);
-        break;
-      case genetics::PairState::HomozygousRecessive:
-        genotype += QString(2, lower);
-        break;
-      case genetics::PairState::Heterozygous:
-        genotype += QString(upper) + lower;
+      case genetics::PairState::HomozygousDominant: genotype += QString(2, upper); break;
+      case genetics::PairState::HomozygousRecessive: genotype += QString(2, lower); break;
+      case genetics::PairState::Heterozygous: genotype += QString(upper) + lower;
     }
   }
   return genotype;
@@ -518,7 +513,9 @@ TEST_P(Return, TheButtonAndTheCloseBoxShowTheMenuOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, Return, ::testing::ValuesIn(testing::ShellFixture::kBothWays),
-                         [](const auto& info) { return testing::ShellFixture::wayTestName(info.param); });
+                         [](const auto& info) {
+                           return testing::ShellFixture::wayTestName(info.param);
+                         });
 
 TEST_F(SelfCrossLab, ReopeningStartsAnalysedAgainWhileTheCopyOutlivesTheVisit) {
   open();

@@ -60,24 +60,26 @@ TEST_F(Layout, TheMenu) {
   QWidget* w = menu.window();
   EXPECT_EQ(w->size(), ui::twipsSize(12000, 8820));
   const char* yahei = "微软雅黑";
-  expectLayout(w, {
-      {"Image45", 0, 0, 12090, 8820},
-      {"Image1", 1680, 2880, 3810, 735, yahei, 15.6, kLabBack, kLabFore},
-      {"Image2", 1680, 3960, 3810, 735, yahei, 15.6, kLabBack, kLabFore},
-      {"Image3", 1680, 5040, 3810, 735, yahei, 15.6, kLabBack, kLabFore},
-      {"Image9", 1680, 6120, 3810, 735, yahei, 15.6, kLabBack, kLabFore},
-      {"Image4", 6600, 2880, 3810, 735, yahei, 15.6, kLabBack, kLabFore},
-      {"Image5", 6600, 3960, 3810, 735, yahei, 15.6, kLabBack, kLabFore},
-      {"Image6", 6600, 5040, 3810, 735, yahei, 15.6, kLabBack, kLabFore},
-      {"Image10", 6600, 6120, 3810, 735, yahei, 15.6, kLabBack, kLabFore},
-      {"Image8", 7440, 8040, 1650, 495, "Tahoma", 8.4, kSmallBack, kBlack},
-      {"Image7", 9720, 8040, 1650, 495, "Tahoma", 8.4, kSmallBack, kBlack},
-      {"Label1", 2730, 7200, 6900, 345, nullptr, 0, std::nullopt, QColor(0, 128, 0), false},
-      {"Label2", 720, 8280, 6132, 372, nullptr, 0, std::nullopt, kWhite, false},
-  });
+  expectLayout(
+      w, {
+             {"Image45", 0, 0, 12090, 8820},
+             {"Image1", 1680, 2880, 3810, 735, yahei, 15.6, kLabBack, kLabFore},
+             {"Image2", 1680, 3960, 3810, 735, yahei, 15.6, kLabBack, kLabFore},
+             {"Image3", 1680, 5040, 3810, 735, yahei, 15.6, kLabBack, kLabFore},
+             {"Image9", 1680, 6120, 3810, 735, yahei, 15.6, kLabBack, kLabFore},
+             {"Image4", 6600, 2880, 3810, 735, yahei, 15.6, kLabBack, kLabFore},
+             {"Image5", 6600, 3960, 3810, 735, yahei, 15.6, kLabBack, kLabFore},
+             {"Image6", 6600, 5040, 3810, 735, yahei, 15.6, kLabBack, kLabFore},
+             {"Image10", 6600, 6120, 3810, 735, yahei, 15.6, kLabBack, kLabFore},
+             {"Image8", 7440, 8040, 1650, 495, "Tahoma", 8.4, kSmallBack, kBlack},
+             {"Image7", 9720, 8040, 1650, 495, "Tahoma", 8.4, kSmallBack, kBlack},
+             {"Label1", 2730, 7200, 6900, 345, nullptr, 0, std::nullopt, QColor(0, 128, 0), false},
+             {"Label2", 720, 8280, 6132, 372, nullptr, 0, std::nullopt, kWhite, false},
+         });
   // The buttons' icons: a magnifying glass, a question mark, a cross.
-  const std::pair<const char*, int> icons[] = {
-      {":/art/menu/magnifier.png", 16}, {":/art/menu/question.png", 32}, {":/art/menu/cross.png", 16}};
+  const std::pair<const char*, int> icons[] = {{":/art/menu/magnifier.png", 16},
+                                               {":/art/menu/question.png", 32},
+                                               {":/art/menu/cross.png", 16}};
   for (const auto& [icon, size] : icons) {
     EXPECT_EQ(QPixmap(QString::fromLatin1(icon)).size(), QSize(size, size)) << icon;
   }
@@ -88,14 +90,15 @@ TEST_F(Layout, TheInformationForm) {
   QWidget* w = info.window();
   EXPECT_EQ(w->size(), ui::twipsSize(11988, 8976));
   const char* yahei = "微软雅黑";
-  expectLayout(w, {
-      {"Image45", 0, 0, 12000, 8985},
-      {"Label6", 840, 5280, 3132, 2652, yahei, 10.8, std::nullopt, std::nullopt, true},
-      {"Label8", 4200, 3000, 3492, 4932, yahei, 10.8, std::nullopt, std::nullopt, true},
-      {"Label9", 8040, 2760, 3015, 1455, yahei, 10.8, std::nullopt, std::nullopt, true},
-      {"Label7", 720, 8280, 6135, 375, nullptr, 0, std::nullopt, kWhite},
-      {"Image3", 9600, 8160, 1260, 495, "Tahoma", 8.4, kSmallBack, kWhite},
-  });
+  expectLayout(
+      w, {
+             {"Image45", 0, 0, 12000, 8985},
+             {"Label6", 840, 5280, 3132, 2652, yahei, 10.8, std::nullopt, std::nullopt, true},
+             {"Label8", 4200, 3000, 3492, 4932, yahei, 10.8, std::nullopt, std::nullopt, true},
+             {"Label9", 8040, 2760, 3015, 1455, yahei, 10.8, std::nullopt, std::nullopt, true},
+             {"Label7", 720, 8280, 6135, 375, nullptr, 0, std::nullopt, kWhite},
+             {"Image3", 9600, 8160, 1260, 495, "Tahoma", 8.4, kSmallBack, kWhite},
+         });
   info.unload();
 }
 

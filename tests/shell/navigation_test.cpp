@@ -23,7 +23,7 @@ TEST_F(Navigation, TheMenuOpensWithTheProductTitleAndItsControls) {
       {"Image3", "性状分离比模拟实验"}, {"Image9", "人类色盲检测实验室"},
       {"Image4", "豌豆杂交模拟实验室"}, {"Image5", "豌豆自交模拟实验室"},
       {"Image6", "豌豆测交模拟实验室"}, {"Image10", "遗传学自学测试题库"},
-      {"Image8", "软件信息"},          {"Image7", "退出程序"}};
+      {"Image8", "软件信息"},           {"Image7", "退出程序"}};
   for (const auto& [name, caption] : captions) {
     auto* button = control<ui::JCButton>(w, name);
     ASSERT_NE(button, nullptr) << name;
@@ -31,7 +31,8 @@ TEST_F(Navigation, TheMenuOpensWithTheProductTitleAndItsControls) {
   }
   EXPECT_EQ(control<ui::JCButton>(w, "Image4")->geometry(), QRect(440, 192, 254, 49));
   EXPECT_EQ(control<ui::Label>(w, "Label1")->caption(),
-            QStringLiteral("说明：本软件用于Orlimo遗传定律自主学习用，点击相应按钮进入对应模块进行学习。"));
+            QStringLiteral(
+                "说明：本软件用于Orlimo遗传定律自主学习用，点击相应按钮进入对应模块进行学习。"));
 }
 
 TEST_F(Navigation, EachButtonLeadsToItsFormAndBackOnce) {
@@ -150,10 +151,14 @@ TEST_F(Navigation, TheBiographyReadsAsOneTextCutInMidWord) {
   EXPECT_TRUE(InfoForm::kBiographyFirst.endsWith(QStringLiteral("绿色种")));
   EXPECT_TRUE(InfoForm::kBiographyRest.startsWith(QStringLiteral("子")));
   EXPECT_TRUE(InfoForm::kBiographyRest.contains(QStringLiteral(
-      "\r\n    软件提供了《DNA是主要的遗传物质—噬菌体侵染细菌实验》、《基因决定生物性状——基因的复制、转录与翻译》、"
+      "\r\n    "
+      "软件提供了《DNA是主要的遗传物质—噬菌体侵染细菌实验》、《基因决定生物性状——基因的复制、转录与"
+      "翻译》、"
       "《一对相对性状杂合子的性状分离比模拟实验》、《自交模拟实验平台》、《测交模拟实验平台》、"
       "《杂交模拟实验平台》以及《人类色盲检测平台》。")));
-  EXPECT_EQ(InfoForm::kAim, QStringLiteral("    本软件旨在通过自主使用软件对上述内容进行模拟，体会两大遗传定律的主要内容，并通过学习了解遗传的本质。"));
+  EXPECT_EQ(InfoForm::kAim, QStringLiteral("    "
+                                           "本软件旨在通过自主使用软件对上述内容进行模拟，体会两大"
+                                           "遗传定律的主要内容，并通过学习了解遗传的本质。"));
 }
 
 }  // namespace

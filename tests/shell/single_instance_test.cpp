@@ -1,12 +1,12 @@
 // Two real processes: this test is the first instance, the program binary the second.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include "shell_fixture.h"
 
@@ -86,8 +86,8 @@ TEST_F(SingleInstance, AFirstCopyShowingAnotherFormStaysAsItIs) {
   EXPECT_TRUE(w->windowState() & Qt::WindowMinimized) << "the other form was brought forward";
   EXPECT_FALSE(menu.isLoaded());
   for (QWidget* top : QApplication::topLevelWidgets()) {
-    EXPECT_FALSE(top->isVisible() && top != w) << "a window came back: "
-                                                << top->windowTitle().toStdString();
+    EXPECT_FALSE(top->isVisible() && top != w)
+        << "a window came back: " << top->windowTitle().toStdString();
   }
   info.unload();
   menu.unload();

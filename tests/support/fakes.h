@@ -111,7 +111,8 @@ class FakeTimers final : public platform::TimerFactory {
   }
   long long now() const { return now_; }
   int enabledCount() const {
-    return int(std::count_if(timers_.begin(), timers_.end(), [](FakeTimer* t) { return t->enabled(); }));
+    return int(
+        std::count_if(timers_.begin(), timers_.end(), [](FakeTimer* t) { return t->enabled(); }));
   }
 
  private:

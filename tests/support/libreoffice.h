@@ -10,17 +10,23 @@
 namespace tess::testing {
 
 // The program, empty when LibreOffice is not installed.
-inline QString sofficeProgram() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
+inline QString sofficeProgram() {
+  return QStandardPaths::findExecutable(QStringLiteral("soffice"));
+}
 
 // Converts `files` with `filter` ("txt:Text", "pdf", ...) into `outDir`,
 // with the user profile folder `profile` of the caller's own, so that runs
 // side by side do not share one.
-inline bool convertWithLibreOffice(const QStringList& files, const QString& filter, const QString& outDir,
-                                   const QString& profile) {
+inline bool convertWithLibreOffice(const QStringList& files, const QString& filter,
+                                   const QString& outDir, const QString& profile) {
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
-  const QStringList args{QStringLiteral("-env:UserInstallation=file://") + profile, QStringLiteral("--headless"),
-                         QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outDir};
+  const QStringList args{QStringLiteral("-env:UserInstallation=file://") + profile,
+                         QStringLiteral("--headless"),
+                         QStringLiteral("--convert-to"),
+                         filter,
+                         QStringLiteral("--outdir"),
+                         outDir};
   p.start(sofficeProgram(), args + files);
   if (!p.waitForFinished(180000)) {
     p.kill();

@@ -342,23 +342,19 @@ TEST_P(PictureByLength, IsNeutralForAnOddLengthAndNoneForAnEmptyBox) {
   EXPECT_EQ(pictureOf(QString::fromUtf8(GetParam().mother)), GetParam().picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, PictureByLength,
-                         ::testing::Values(LengthCase{"", std::nullopt},
-                                           LengthCase{"D", kNeutralPicture},
-                                           LengthCase{"DdT", kNeutralPicture},
-                                           LengthCase{"DdTtR", kNeutralPicture},
-                                           // Only the pattern counts, not the letters.
-                                           LengthCase{"MmKkhh", PictureRef{2, 21}},
-                                           LengthCase{"AaBb", PictureRef{1, 9}},
-                                           // The first letter of a pure pair decides.
-                                           LengthCase{"DDtt", PictureRef{1, 6}},
-                                           LengthCase{"ddTT", PictureRef{1, 7}},
-                                           // A pure pair of characters that have no
-                                           // lower case (pasted into the box) is recessive.
-                                           LengthCase{"11", PictureRef{1, 3}},
-                                           LengthCase{"[[", PictureRef{1, 3}},
-                                           LengthCase{"Dd[[", PictureRef{1, 12}},
-                                           LengthCase{"DD11RR", PictureRef{2, 3}}));
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, PictureByLength,
+    ::testing::Values(LengthCase{"", std::nullopt}, LengthCase{"D", kNeutralPicture},
+                      LengthCase{"DdT", kNeutralPicture}, LengthCase{"DdTtR", kNeutralPicture},
+                      // Only the pattern counts, not the letters.
+                      LengthCase{"MmKkhh", PictureRef{2, 21}}, LengthCase{"AaBb", PictureRef{1, 9}},
+                      // The first letter of a pure pair decides.
+                      LengthCase{"DDtt", PictureRef{1, 6}}, LengthCase{"ddTT", PictureRef{1, 7}},
+                      // A pure pair of characters that have no
+                      // lower case (pasted into the box) is recessive.
+                      LengthCase{"11", PictureRef{1, 3}}, LengthCase{"[[", PictureRef{1, 3}},
+                      LengthCase{"Dd[[", PictureRef{1, 12}},
+                      LengthCase{"DD11RR", PictureRef{2, 3}}));
 
 }  // namespace
 }  // namespace tess::test_cross_lab

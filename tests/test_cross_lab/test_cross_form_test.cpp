@@ -4,9 +4,9 @@
 
 #include <QClipboard>
 #include <QFontInfo>
-#include <cmath>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <cmath>
 
 #include "genetics/checks.h"
 #include "genetics/gamete_list.h"
@@ -111,8 +111,7 @@ TEST_F(TestCrossLab, OpensFromTheMenuWithItsDesign) {
   }
   // The words of mother and tester replace their design text at load.
   EXPECT_EQ(control<QWidget>(window(), "qbbx")->geometry(), ui::twipsRect(7320, 2640, 2175, 495));
-  EXPECT_EQ(control<QWidget>(window(), "Label9")->geometry(),
-            ui::twipsRect(9480, 2640, 2175, 495));
+  EXPECT_EQ(control<QWidget>(window(), "Label9")->geometry(), ui::twipsRect(9480, 2640, 2175, 495));
   EXPECT_EQ(control<QWidget>(window(), "bx01")->toolTip(), QStringLiteral("植株的高与矮"));
   EXPECT_EQ(control<QWidget>(window(), "bx02")->toolTip(),
             QStringLiteral("花着生的位置是叶腋或茎顶"));
@@ -156,8 +155,8 @@ TEST_F(TestCrossLab, ShowsItsWordsInTheirDesignFontsAndColours) {
   };
   const QColor green(0, 128, 0);
   const Look labels[] = {
-      {"bx01", "黑体", 12, green, false},          {"bx02", "黑体", 12, green, false},
-      {"bx03", "黑体", 12, green, false},          {"qbbx", "黑体", 15, QColor(0, 0, 255), true},
+      {"bx01", "黑体", 12, green, false},  {"bx02", "黑体", 12, green, false},
+      {"bx03", "黑体", 12, green, false},  {"qbbx", "黑体", 15, QColor(0, 0, 255), true},
       {"Label9", "黑体", 15, green, true},
   };
   for (const Look& l : labels) {
@@ -439,15 +438,9 @@ std::vector<AnalysisCase> everyPattern() {
       const std::string upper = letters[k];
       const std::string lower = QString::fromStdString(upper).toLower().toStdString();
       switch (row.pattern[k]) {
-        case genetics::PairState::HomozygousDominant:
-          mother += upper + upper;
-          break;
-        case genetics::PairState::Heterozygous:
-          mother += upper + lower;
-          break;
-        case genetics::PairState::HomozygousRecessive:
-          mother += lower + lower;
-          break;
+        case genetics::PairState::HomozygousDominant: mother += upper + upper; break;
+        case genetics::PairState::Heterozygous: mother += upper + lower; break;
+        case genetics::PairState::HomozygousRecessive: mother += lower + lower; break;
       }
     }
     cases.push_back({mother, row.picture});
@@ -470,7 +463,8 @@ TEST_F(TestCrossLab, APasteBringsOnlyItsLetters) {
   EXPECT_EQ(box("Text2")->text(), QStringLiteral("mm"));
   EXPECT_EQ(caption("qbbx"), QStringLiteral("高茎"));
   click("Image5");
-  EXPECT_EQ(caption("Label1"), testCrossOffspringText(genetics::SplitGenotype(QStringLiteral("Mm"))));
+  EXPECT_EQ(caption("Label1"),
+            testCrossOffspringText(genetics::SplitGenotype(QStringLiteral("Mm"))));
 
   QGuiApplication::clipboard()->setText(QStringLiteral("11"));
   clearBox();
@@ -512,7 +506,9 @@ TEST_P(Return, TheButtonAndTheCloseBoxShowTheMenuOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, Return, ::testing::ValuesIn(testing::ShellFixture::kBothWays),
-                         [](const auto& info) { return testing::ShellFixture::wayTestName(info.param); });
+                         [](const auto& info) {
+                           return testing::ShellFixture::wayTestName(info.param);
+                         });
 
 TEST_F(TestCrossLab, ReopeningStartsAgainFromTheLoadGenotype) {
   open();

@@ -68,7 +68,6 @@ TEST(DesignFonts, RenderChineseCaptions) {
   }
 }
 
-
 // The phenotype and genotype lists of the cross laboratory, as its message
 // areas show them.
 const QString kEightPhenotypes = QStringLiteral(
@@ -122,12 +121,12 @@ TEST_P(MessageLinesTest, BreakOnlyBetweenEntries) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, MessageLinesTest,
-    ::testing::Values(WrapCase{"EightPhenotypes", kEightPhenotypes, 253},
-                      WrapCase{"TwentySevenGenotypes", twentySevenGenotypes(), 386},
-                      WrapCase{"Ratio", QStringLiteral("      1 ： 2 ： 1 ： 2 ： 4 ： 2 ： 1 ： 2 ： 1"), 80},
-                      WrapCase{"SelfCrossList",
-                               QStringLiteral("    DDUU、DdUU、ddUU、DDUu、DdUu、ddUu、DDuu、Dduu、dduu"),
-                               150}),
+    ::testing::Values(
+        WrapCase{"EightPhenotypes", kEightPhenotypes, 253},
+        WrapCase{"TwentySevenGenotypes", twentySevenGenotypes(), 386},
+        WrapCase{"Ratio", QStringLiteral("      1 ： 2 ： 1 ： 2 ： 4 ： 2 ： 1 ： 2 ： 1"), 80},
+        WrapCase{"SelfCrossList",
+                 QStringLiteral("    DDUU、DdUU、ddUU、DDUu、DdUu、ddUu、DDuu、Dduu、dduu"), 150}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessageLines, KeepEveryLineBreakAndTheIndentOfEachLine) {
@@ -150,7 +149,8 @@ TEST(MessageLines, BreakAWordWiderThanTheAreaWhereItMust) {
 TEST(MessageArea, IsAsHighAsItsLaidOutLines) {
   QWidget form;
   auto* area = addMessageArea(&form, "Label1", 0, 0, 3795, 3480);
-  area->setCaption(QStringLiteral("\r\n杂交后代表现型及其比例结果分析如下：\r\n\r\n") + kEightPhenotypes);
+  area->setCaption(QStringLiteral("\r\n杂交后代表现型及其比例结果分析如下：\r\n\r\n") +
+                   kEightPhenotypes);
   const qreal line = QFontMetricsF(area->font()).lineSpacing();
   EXPECT_EQ(area->heightForWidth(area->width()), qCeil(area->shownLines().size() * line));
 }
@@ -177,7 +177,8 @@ TEST(FittedMessageArea, ShowsTheLongestAnalysisWholeInAReadableSize) {
   area->setCaption(b + QStringLiteral("    正在输入父本基因型！"));
   area->grab();
   EXPECT_EQ(area->font(), form.font()) << "a short text in the form's own font";
-  EXPECT_EQ(area->heightForWidth(area->width()), qCeil(2 * QFontMetricsF(area->font()).lineSpacing()))
+  EXPECT_EQ(area->heightForWidth(area->width()),
+            qCeil(2 * QFontMetricsF(area->font()).lineSpacing()))
       << "with whole empty lines";
 }
 

@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QStyleOptionFrame>
 #include <QSignalSpy>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include "fakes.h"
@@ -15,7 +15,9 @@
 #include "ui/twips.h"
 
 // Readable failures.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace tess::ui {
 namespace {
@@ -34,14 +36,15 @@ TEST_P(LetterKeyFilterTest, PassesLettersAndBackspaceOnly) {
   EXPECT_EQ(LetterKeyFilter(static_cast<std::int16_t>(c.code)), c.result) << c.code;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, LetterKeyFilterTest,
-    ::testing::Values(FilterCase{8, 8}, FilterCase{65, 65}, FilterCase{90, 90},
-                      FilterCase{97, 97}, FilterCase{122, 122}, FilterCase{64, 0},
-                      FilterCase{91, 0}, FilterCase{96, 0}, FilterCase{123, 0}, FilterCase{48, 0},
-                      FilterCase{32, 0}, FilterCase{13, 0}, FilterCase{3, 0}, FilterCase{22, 0},
-                      FilterCase{24, 0}, FilterCase{26, 0}, FilterCase{127, 0}, FilterCase{0, 0},
-                      FilterCase{-20013, 0}, FilterCase{0x4E2D, 0}));
+INSTANTIATE_TEST_SUITE_P(Codes, LetterKeyFilterTest,
+                         ::testing::Values(FilterCase{8, 8}, FilterCase{65, 65}, FilterCase{90, 90},
+                                           FilterCase{97, 97}, FilterCase{122, 122},
+                                           FilterCase{64, 0}, FilterCase{91, 0}, FilterCase{96, 0},
+                                           FilterCase{123, 0}, FilterCase{48, 0}, FilterCase{32, 0},
+                                           FilterCase{13, 0}, FilterCase{3, 0}, FilterCase{22, 0},
+                                           FilterCase{24, 0}, FilterCase{26, 0}, FilterCase{127, 0},
+                                           FilterCase{0, 0}, FilterCase{-20013, 0},
+                                           FilterCase{0x4E2D, 0}));
 
 class DigitKeyFilterTest : public ::testing::TestWithParam<FilterCase> {};
 
@@ -50,14 +53,13 @@ TEST_P(DigitKeyFilterTest, PassesDigitsAndBackspaceOnly) {
   EXPECT_EQ(DigitKeyFilter(static_cast<std::int16_t>(c.code)), c.result) << c.code;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, DigitKeyFilterTest,
-    ::testing::Values(FilterCase{8, 8}, FilterCase{48, 48}, FilterCase{53, 53},
-                      FilterCase{57, 57}, FilterCase{47, 0}, FilterCase{58, 0},
-                      FilterCase{32, 0}, FilterCase{45, 0}, FilterCase{46, 0}, FilterCase{65, 0},
-                      FilterCase{97, 0}, FilterCase{13, 0}, FilterCase{22, 0},
-                      FilterCase{127, 0}, FilterCase{0, 0}, FilterCase{0xFF11, 0},
-                      FilterCase{-20013, 0}));
+INSTANTIATE_TEST_SUITE_P(Codes, DigitKeyFilterTest,
+                         ::testing::Values(FilterCase{8, 8}, FilterCase{48, 48}, FilterCase{53, 53},
+                                           FilterCase{57, 57}, FilterCase{47, 0}, FilterCase{58, 0},
+                                           FilterCase{32, 0}, FilterCase{45, 0}, FilterCase{46, 0},
+                                           FilterCase{65, 0}, FilterCase{97, 0}, FilterCase{13, 0},
+                                           FilterCase{22, 0}, FilterCase{127, 0}, FilterCase{0, 0},
+                                           FilterCase{0xFF11, 0}, FilterCase{-20013, 0}));
 
 struct KeyCase {
   Qt::Key key;
@@ -329,8 +331,8 @@ TEST_F(DigitBoxFixture, TheProgramMayWriteALongerNumber) {
 TEST_F(DigitBoxFixture, NoPastedTextGetsIn) {
   written("12");
   QTest::keyClick(box, Qt::Key_End);
-  for (const QString& pasted : {QStringLiteral("34"), QStringLiteral("99999999999999999999"),
-                                QStringLiteral("ab")}) {
+  for (const QString& pasted :
+       {QStringLiteral("34"), QStringLiteral("99999999999999999999"), QStringLiteral("ab")}) {
     SCOPED_TRACE(pasted.toStdString());
     QApplication::clipboard()->setText(pasted);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);

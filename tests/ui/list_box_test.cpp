@@ -11,7 +11,8 @@ namespace {
 struct ListBoxTest : ::testing::Test {
   ListBoxTest() {
     list->setGeometry(0, 0, 200, 150);
-    for (const char* e : {"单选题第1题", "单选题第2题", "多选题第1题"}) list->addEntry(QString::fromUtf8(e));
+    for (const char* e : {"单选题第1题", "单选题第2题", "多选题第1题"})
+      list->addEntry(QString::fromUtf8(e));
     form.show();
   }
   QRect entryRect(int row) const { return list->visualItemRect(list->item(row)); }
@@ -56,8 +57,10 @@ TEST_F(ListBoxTest, ArrowKeysClickForEveryEntryPassed) {
 
 TEST_F(ListBoxTest, DoubleClickComesAfterTheClick) {
   std::vector<std::string> events;
-  QObject::connect(list, &ListBox::clicked, [&] { events.push_back("click " + list->text().toStdString()); });
-  QObject::connect(list, &ListBox::doubleClicked, [&] { events.push_back("double " + list->text().toStdString()); });
+  QObject::connect(list, &ListBox::clicked,
+                   [&] { events.push_back("click " + list->text().toStdString()); });
+  QObject::connect(list, &ListBox::doubleClicked,
+                   [&] { events.push_back("double " + list->text().toStdString()); });
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, entryRect(2).center());
   EXPECT_EQ(events, (std::vector<std::string>{"click 多选题第1题", "double 多选题第1题"}));
 }
@@ -87,7 +90,8 @@ namespace {
 TEST_F(ListBoxTest, GainingTheFocusSelectsNothing) {
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::ActiveWindowFocusReason, Qt::OtherFocusReason}) {
+  for (Qt::FocusReason reason :
+       {Qt::TabFocusReason, Qt::ActiveWindowFocusReason, Qt::OtherFocusReason}) {
     form.setFocus();
     list->setFocus(reason);
     ASSERT_TRUE(list->hasFocus());

@@ -44,9 +44,8 @@ constexpr Matrix kXyzFromRgb{{{0.4124564, 0.3575761, 0.1804375},
                               {0.0193339, 0.1191920, 0.9503041}}};
 
 // CIE XYZ to cone excitations, Smith and Pokorny 1975, as Viénot et al. use them.
-constexpr Matrix kLmsFromXyz{{{0.15514, 0.54312, -0.03286},
-                              {-0.15514, 0.45684, 0.03286},
-                              {0.0, 0.0, 0.01608}}};
+constexpr Matrix kLmsFromXyz{
+    {{0.15514, 0.54312, -0.03286}, {-0.15514, 0.45684, 0.03286}, {0.0, 0.0, 0.01608}}};
 
 // Machado, Oliveira and Fernandes 2009, severity 0.6, on linear RGB.
 constexpr Matrix kProtanomaly{{{0.385450, 0.769005, -0.154455},
@@ -183,7 +182,8 @@ double ciede2000(const Lab& one, const Lab& two) {
     }
   }
   const double t = 1 - 0.17 * std::cos(radians(hMean - 30)) + 0.24 * std::cos(radians(2 * hMean)) +
-                   0.32 * std::cos(radians(3 * hMean + 6)) - 0.20 * std::cos(radians(4 * hMean - 63));
+                   0.32 * std::cos(radians(3 * hMean + 6)) -
+                   0.20 * std::cos(radians(4 * hMean - 63));
   const double dTheta = 30 * std::exp(-std::pow((hMean - 275) / 25, 2));
   const double cMeanP7 = std::pow(cMean, 7);
   const double rC = 2 * std::sqrt(cMeanP7 / (cMeanP7 + pow25to7));

@@ -48,7 +48,8 @@ std::vector<Dot> packDots(Draws& draws) {
       const double reach = kFieldRadius - radius;
       const double angle = draws.between(0, 2 * M_PI);
       const double distance = reach * std::sqrt(draws.uniform());
-      const QPointF centre = kPlateCentre + QPointF(distance * std::cos(angle), distance * std::sin(angle));
+      const QPointF centre =
+          kPlateCentre + QPointF(distance * std::cos(angle), distance * std::sin(angle));
       const auto [cx, cy] = cellOf(centre);
       bool free = true;
       for (int y = std::max(cy - 1, 0); free && y <= std::min(cy + 1, cells - 1); ++y) {
@@ -123,21 +124,21 @@ QPainterPath polygon(std::initializer_list<QPointF> points) {
 // The pictures, drawn in a box of 100 x 100 around the origin.
 QPainterPath goldfish() {
   QPainterPath fish = ellipse({-8, 0}, 40, 24);
-  fish = fish.united(polygon({{24, 0}, {50, -26}, {44, 0}, {50, 26}}));    // tail
-  fish = fish.united(polygon({{-26, -18}, {-4, -36}, {10, -18}}));          // back fin
-  fish = fish.united(polygon({{-12, 18}, {-2, 32}, {6, 18}}));              // belly fin
-  return fish.subtracted(ellipse({-32, -6}, 4.5, 4.5));                    // the eye
+  fish = fish.united(polygon({{24, 0}, {50, -26}, {44, 0}, {50, 26}}));  // tail
+  fish = fish.united(polygon({{-26, -18}, {-4, -36}, {10, -18}}));       // back fin
+  fish = fish.united(polygon({{-12, 18}, {-2, 32}, {6, 18}}));           // belly fin
+  return fish.subtracted(ellipse({-32, -6}, 4.5, 4.5));                  // the eye
 }
 
 // A sitting rabbit facing right, its ears up.
 QPainterPath rabbit() {
-  QPainterPath r = ellipse({-8, 24}, 34, 26);                               // body
-  r = r.united(ellipse({24, -4}, 18, 16));                                  // head
-  r = r.united(ellipse({20, -42}, 7, 25, -10));                             // ears
+  QPainterPath r = ellipse({-8, 24}, 34, 26);    // body
+  r = r.united(ellipse({24, -4}, 18, 16));       // head
+  r = r.united(ellipse({20, -42}, 7, 25, -10));  // ears
   r = r.united(ellipse({34, -40}, 7, 25, 14));
-  r = r.united(ellipse({-42, 12}, 10, 10));                                 // tail
-  r = r.united(ellipse({14, 46}, 16, 6));                                   // fore paw
-  return r.subtracted(ellipse({30, -8}, 3.5, 3.5));                         // the eye
+  r = r.united(ellipse({-42, 12}, 10, 10));          // tail
+  r = r.united(ellipse({14, 46}, 16, 6));            // fore paw
+  return r.subtracted(ellipse({30, -8}, 3.5, 3.5));  // the eye
 }
 
 // A swimming duck facing left: a round head on a neck, a long flat bill.
@@ -202,18 +203,34 @@ const std::array<QString, kPlateCount>& PlateDescriptions() {
   static const std::array<QString, kPlateCount> descriptions{
       QStringLiteral("    无论色觉正常或色觉异常者均能读出“6”，此图为示教图。"),
       QStringLiteral("    此图色觉正常者能读出“6 9 8”"),
-      QStringLiteral("    此图色觉正常者能读出“3 6”，色觉异常者不能读出，结论：红色盲。此图用于检出红色盲。"),
-      QStringLiteral("    此图色觉正常者能读出“6 6”，色觉异常者不能读出，结论：红绿色盲。此图用于检出红绿色盲。"),
-      QStringLiteral("    此图色觉正常者能读出“ 6”，色觉异常者全不能读或部分不能读，结论：绿色盲。此图为绿色弱分类总图。"),
-      QStringLiteral("    此图色觉正常者能读出“ 9”，色觉异常者全不能读或部分不能读，结论：红色盲。此图为红色弱分类总图。"),
-      QStringLiteral("    此图色觉正常者能读出“8 0 6”，色觉异常者不能读出，结论：红色盲。此图用于检出红色盲。"),
-      QStringLiteral("    此图色觉正常者能读出“3”，色觉异常者不能读出，结论：红色弱。此图为红色弱分类总图。"),
-      QStringLiteral("    此图色觉正常者能读出“5”，色觉异常者不能读出，结论：绿色弱。此图为绿色弱分类总图。"),
-      QStringLiteral("    此图色觉正常者能读出“6 8 9”，色觉异常者不能读出，结论：绿色盲。此图为绿色盲检出图。"),
-      QStringLiteral("    此图色觉正常者能读出“金鱼”，色觉异常者不能读出，结论：红绿色觉异常。此图检出红色盲。"),
-      QStringLiteral("    此图色觉正常者能读出“兔和鸭”，色觉异常者只能读出“鸭”，结论：红绿色觉异常。此图检出红色盲和部分色弱。"),
-      QStringLiteral("    此图为色觉矫正图，色觉正常者能读出“A”，异常者不能读出，结论：绿色盲，此图用于A类绿色盲检出。"),
-      QStringLiteral("    此图为色觉矫正图，色觉正常者能读出“C”，异常者不能读出，结论：红色盲，此图用于B类红色盲检出"),
+      QStringLiteral(
+          "    此图色觉正常者能读出“3 6”，色觉异常者不能读出，结论：红色盲。此图用于检出红色盲。"),
+      QStringLiteral("    此图色觉正常者能读出“6 "
+                     "6”，色觉异常者不能读出，结论：红绿色盲。此图用于检出红绿色盲。"),
+      QStringLiteral("    此图色觉正常者能读出“ "
+                     "6”，色觉异常者全不能读或部分不能读，结论：绿色盲。此图为绿色弱分类总图。"),
+      QStringLiteral("    此图色觉正常者能读出“ "
+                     "9”，色觉异常者全不能读或部分不能读，结论：红色盲。此图为红色弱分类总图。"),
+      QStringLiteral("    此图色觉正常者能读出“8 0 "
+                     "6”，色觉异常者不能读出，结论：红色盲。此图用于检出红色盲。"),
+      QStringLiteral(
+          "    此图色觉正常者能读出“3”，色觉异常者不能读出，结论：红色弱。此图为红色弱分类总图。"),
+      QStringLiteral(
+          "    此图色觉正常者能读出“5”，色觉异常者不能读出，结论：绿色弱。此图为绿色弱分类总图。"),
+      QStringLiteral("    此图色觉正常者能读出“6 8 "
+                     "9”，色觉异常者不能读出，结论：绿色盲。此图为绿色盲检出图。"),
+      QStringLiteral(
+          "    "
+          "此图色觉正常者能读出“金鱼”，色觉异常者不能读出，结论：红绿色觉异常。此图检出红色盲。"),
+      QStringLiteral("    "
+                     "此图色觉正常者能读出“兔和鸭”，色觉异常者只能读出“鸭”，结论：红绿色觉异常。此"
+                     "图检出红色盲和部分色弱。"),
+      QStringLiteral("    "
+                     "此图为色觉矫正图，色觉正常者能读出“A”，异常者不能读出，结论：绿色盲，此图用于"
+                     "A类绿色盲检出。"),
+      QStringLiteral("    "
+                     "此图为色觉矫正图，色觉正常者能读出“C”，异常者不能读出，结论：红色盲，此图用于"
+                     "B类红色盲检出"),
   };
   return descriptions;
 }

@@ -32,7 +32,7 @@ const std::array<QString, kPlateCount>& PlateDescriptions();
 QString readByNormalVision(int plate);
 
 enum class Shape {
-  Glyphs,    // the digits or letters that normal vision reads
+  Glyphs,  // the digits or letters that normal vision reads
   Goldfish,
   Rabbit,
   Duck,

@@ -63,7 +63,8 @@ void PhageForm::layOutControls(QWidget* w) {
   c->Timer2 = services.timers->create();
   c->Timer3 = services.timers->create();
   c->Timer4 = services.timers->create();
-  for (platform::Timer* timer : {c->Timer1.get(), c->Timer2.get(), c->Timer3.get(), c->Timer4.get()}) {
+  for (platform::Timer* timer :
+       {c->Timer1.get(), c->Timer2.get(), c->Timer3.get(), c->Timer4.get()}) {
     timer->setInterval(kTickMilliseconds);
   }
   c->Timer1->onTick = [this] { onTimer1Tick(); };
@@ -115,10 +116,9 @@ void PhageForm::AnimationTick(int endFrame) {
 void PhageForm::CheckQuizAnswer(int question) {
   const QuizMark mark =
       phage::CheckQuizAnswer(c->Combo1[question]->currentText(), quizQuestions()[question].key);
-  services.messages->show(mark.text,
-                          mark.right ? platform::MessageIcon::Information
-                                     : platform::MessageIcon::Critical,
-                          mark.title);
+  services.messages->show(
+      mark.text, mark.right ? platform::MessageIcon::Information : platform::MessageIcon::Critical,
+      mark.title);
 }
 
 }  // namespace tess::phage

@@ -43,7 +43,8 @@ struct PhageFormControls {
 
 class PhageForm final : public ui::FormWith<PhageFormControls> {
  public:
-  static inline const QString kHint = QStringLiteral("提示：请点击相关按钮观看分步演示及连续演示。");
+  static inline const QString kHint =
+      QStringLiteral("提示：请点击相关按钮观看分步演示及连续演示。");
 
   PhageForm(ui::FormHost& host, const platform::Services& services, shell::Navigator& navigator);
 

@@ -25,16 +25,31 @@ QString complementOf(QChar templateLetter, Strand strand) {
 }  // namespace
 
 const QStringList& AminoAcidChoices() {
-  static const QStringList choices = {
-      QString(),          QStringLiteral("终止"),     QStringLiteral("赖氨酸"),
-      QStringLiteral("谷氨酸"),   QStringLiteral("亮氨酸"),   QStringLiteral("色氨酸"),
-      QStringLiteral("精氨酸"),   QStringLiteral("丝氨酸"),   QStringLiteral("精氨酸"),
-      QStringLiteral("甘氨酸"),   QStringLiteral("蛋氨酸"),   QStringLiteral("缬氨酸"),
-      QStringLiteral("丝氨酸"),   QStringLiteral("脯氨酸"),   QStringLiteral("苏氨酸"),
-      QStringLiteral("丙氨酸"),   QStringLiteral("酪氨酸"),   QStringLiteral("组氨酸"),
-      QStringLiteral("异亮氨酸"), QStringLiteral("谷氨酰胺"), QStringLiteral("天冬酰胺"),
-      QStringLiteral("苯丙氨酸"), QStringLiteral("天冬氨酸"), QStringLiteral("半胱氨酸"),
-      QStringLiteral("甲硫氨酸")};
+  static const QStringList choices = {QString(),
+                                      QStringLiteral("终止"),
+                                      QStringLiteral("赖氨酸"),
+                                      QStringLiteral("谷氨酸"),
+                                      QStringLiteral("亮氨酸"),
+                                      QStringLiteral("色氨酸"),
+                                      QStringLiteral("精氨酸"),
+                                      QStringLiteral("丝氨酸"),
+                                      QStringLiteral("精氨酸"),
+                                      QStringLiteral("甘氨酸"),
+                                      QStringLiteral("蛋氨酸"),
+                                      QStringLiteral("缬氨酸"),
+                                      QStringLiteral("丝氨酸"),
+                                      QStringLiteral("脯氨酸"),
+                                      QStringLiteral("苏氨酸"),
+                                      QStringLiteral("丙氨酸"),
+                                      QStringLiteral("酪氨酸"),
+                                      QStringLiteral("组氨酸"),
+                                      QStringLiteral("异亮氨酸"),
+                                      QStringLiteral("谷氨酰胺"),
+                                      QStringLiteral("天冬酰胺"),
+                                      QStringLiteral("苯丙氨酸"),
+                                      QStringLiteral("天冬氨酸"),
+                                      QStringLiteral("半胱氨酸"),
+                                      QStringLiteral("甲硫氨酸")};
   return choices;
 }
 

@@ -77,8 +77,8 @@ ProteinForm::ProteinForm(ui::FormHost& host, const platform::Services& services,
       navigator_(navigator) {}
 
 void ProteinForm::layOutControls(QWidget* w) {
-  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/protein/background.jpg"),
-                                 12000, 8988);
+  c->Image45 =
+      ui::addBackground(w, "Image45", QStringLiteral(":/art/protein/background.jpg"), 12000, 8988);
 
   const QFont strandFont = ui::designFont(QStringLiteral("黑体"), 24);
   c->Label3 = addGreenLabel(w, "Label3", QStringLiteral("DNA互补链"), 735, 3000, 1095, 255);
@@ -203,9 +203,7 @@ void ProteinForm::onImage4Click() {
 
 void ProteinForm::onImage5Click() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/false); }
 
-void ProteinForm::onText2GotFocus() {
-  c->Text2->setCursorPosition(int(c->Text2->text().size()));
-}
+void ProteinForm::onText2GotFocus() { c->Text2->setCursorPosition(int(c->Text2->text().size())); }
 
 void ProteinForm::onRNA01Changed(int index) { upperCaseInPlace(*c->RNA01[index]); }
 

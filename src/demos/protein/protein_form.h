@@ -56,8 +56,7 @@ struct ProteinFormControls {
 
 class ProteinForm final : public ui::FormWith<ProteinFormControls> {
  public:
-  ProteinForm(ui::FormHost& host, const platform::Services& services,
-              shell::Navigator& navigator);
+  ProteinForm(ui::FormHost& host, const platform::Services& services, shell::Navigator& navigator);
 
   // While loaded: the expected amino acids as the last codons left them.
   const Peptide& expectedPeptide() const { return c->daan; }

@@ -151,7 +151,8 @@ class FluidSynth final : public MidiSynth {
 
 }  // namespace
 
-std::unique_ptr<MidiSynth> makeFluidSynth(const QString& soundFont, const QStringList& audioDrivers) {
+std::unique_ptr<MidiSynth> makeFluidSynth(const QString& soundFont,
+                                          const QStringList& audioDrivers) {
   silenceAudioLibraries();
   return std::make_unique<FluidSynth>(soundFont, audioDrivers);
 }

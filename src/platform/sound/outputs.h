@@ -8,6 +8,7 @@
 namespace tess::platform::sound {
 
 std::unique_ptr<WaveOutput> makeQtWaveOutput();
-std::unique_ptr<MidiSynth> makeFluidSynth(const QString& soundFont, const QStringList& audioDrivers);
+std::unique_ptr<MidiSynth> makeFluidSynth(const QString& soundFont,
+                                          const QStringList& audioDrivers);
 
 }  // namespace tess::platform::sound

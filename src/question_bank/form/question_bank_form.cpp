@@ -57,8 +57,8 @@ ui::FilteredBox* addCountBox(QFrame* frame, const char* name, const QString& tex
   return box;
 }
 
-ui::Label* addGreenLabel(QWidget* parent, const char* name, const QString& caption, int x, int y, int width,
-                         int height, bool centred) {
+ui::Label* addGreenLabel(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                         int width, int height, bool centred) {
   ui::Label* label = ui::addLabel(parent, name, caption, x, y, width, height);
   label->setTextColor(kGreen);
   if (centred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -68,15 +68,18 @@ ui::Label* addGreenLabel(QWidget* parent, const char* name, const QString& capti
 }  // namespace
 
 QuestionBankForm::QuestionBankForm(ui::FormHost& host, const platform::Services& services,
-                                   const office::OfficeServices& office, shell::Navigator& navigator)
-    : FormWith(host, services, QStringLiteral("遗传题库"), QStringLiteral("遗传试题库"), QSize(12000, 9096)),
+                                   const office::OfficeServices& office,
+                                   shell::Navigator& navigator)
+    : FormWith(host, services, QStringLiteral("遗传题库"), QStringLiteral("遗传试题库"),
+               QSize(12000, 9096)),
       office_(office),
       navigator_(navigator) {}
 
 QuestionBankForm::~QuestionBankForm() = default;
 
 void QuestionBankForm::layOutControls(QWidget* w) {
-  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/question_bank/background.jpg"), 12000, 9096);
+  c->Image45 = ui::addBackground(w, "Image45", QStringLiteral(":/art/question_bank/background.jpg"),
+                                 12000, 9096);
 
   c->Label1 = ui::addLabel(w, "Label1", QStringLiteral("全部试题列表"), 360, 2520, 1815, 255);
   c->Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -103,10 +106,13 @@ void QuestionBankForm::layOutControls(QWidget* w) {
   c->Label12 = ui::addLabel(c->Frame1, "Label12", QStringLiteral("15"), 1230, 1080, 495, 255);
   c->Label5 = ui::addLabel(c->Frame1, "Label5", QStringLiteral("152"), 1230, 1350, 495, 255);
 
-  c->Label3 = addGreenLabel(w, "Label3", QStringLiteral("此题型共有152道试题"), 360, 7560, 1815, 255, true);
-  c->Label2 = addGreenLabel(w, "Label2", QStringLiteral("双击编号可导出试题"), 360, 7920, 1815, 255, true);
-  c->Label6 = addGreenLabel(w, "Label6", QStringLiteral("请确认您的系统中已经正确安装了WORD2000及以上"), 6855, 1635,
-                            4590, 210, false);
+  c->Label3 =
+      addGreenLabel(w, "Label3", QStringLiteral("此题型共有152道试题"), 360, 7560, 1815, 255, true);
+  c->Label2 =
+      addGreenLabel(w, "Label2", QStringLiteral("双击编号可导出试题"), 360, 7920, 1815, 255, true);
+  c->Label6 =
+      addGreenLabel(w, "Label6", QStringLiteral("请确认您的系统中已经正确安装了WORD2000及以上"),
+                    6855, 1635, 4590, 210, false);
 
   c->Picture1 = new QWidget(w);
   ui::place(c->Picture1, "Picture1", 2760, 2520, 8640, 4065);
@@ -129,7 +135,8 @@ void QuestionBankForm::layOutControls(QWidget* w) {
   c->VScroll1->setTracking(false);
 
   c->Frame2 = addFrame(w, "Frame2", 2520, 7035, 7350, 1095);
-  c->Label4 = addGreenLabel(c->Frame2, "Label4", QStringLiteral("智能组卷试卷题头设置"), 240, 285, 2295, 255, false);
+  c->Label4 = addGreenLabel(c->Frame2, "Label4", QStringLiteral("智能组卷试卷题头设置"), 240, 285,
+                            2295, 255, false);
   c->Text6 = new QLineEdit(QStringLiteral("Kelm高中生物遗传规律测试题"), c->Frame2);
   ui::place(c->Text6, "Text6", 180, 615, 2865, 270);
   c->Text6->setMaxLength(15);
@@ -143,25 +150,33 @@ void QuestionBankForm::layOutControls(QWidget* w) {
   c->Check4 = addCheck(c->Frame2, "Check4", QStringLiteral("实验题数量"), 5205, 645);
   c->Text4 = addCountBox(c->Frame2, "Text4", QStringLiteral("1"), 6435, 675);
 
-  c->Image1 = ui::addButton(w, "Image1", QStringLiteral("自动组卷"), 10440, 7080, 1260, 495, kButtonGreen, Qt::white);
-  c->Image2 = ui::addButton(w, "Image2", QStringLiteral("返回主选"), 10440, 7800, 1260, 495, kButtonGreen, Qt::white);
+  c->Image1 = ui::addButton(w, "Image1", QStringLiteral("自动组卷"), 10440, 7080, 1260, 495,
+                            kButtonGreen, Qt::white);
+  c->Image2 = ui::addButton(w, "Image2", QStringLiteral("返回主选"), 10440, 7800, 1260, 495,
+                            kButtonGreen, Qt::white);
   c->Label7 = ui::addCreditsLabel(w, "Label7", 5640, 8640, 6135, 375);
 
   const std::pair<QRadioButton*, std::optional<QuestionType>> filters[] = {
-      {c->Option1, QuestionType::SingleChoice}, {c->Option2, QuestionType::MultipleChoice},
-      {c->Option3, QuestionType::ShortAnswer},  {c->Option4, QuestionType::Experiment},
+      {c->Option1, QuestionType::SingleChoice},
+      {c->Option2, QuestionType::MultipleChoice},
+      {c->Option3, QuestionType::ShortAnswer},
+      {c->Option4, QuestionType::Experiment},
       {c->Option5, std::nullopt}};
   for (const auto& [option, type] : filters) {
-    QObject::connect(option, &QRadioButton::clicked, option, [this, type] { ShowQuestionList(type); });
+    QObject::connect(option, &QRadioButton::clicked, option,
+                     [this, type] { ShowQuestionList(type); });
   }
   QObject::connect(c->List1, &ui::ListBox::clicked, c->List1, [this] { onList1Click(); });
   QObject::connect(c->List1, &ui::ListBox::doubleClicked, c->List1, [this] { onList1DblClick(); });
-  QObject::connect(c->VScroll1, &QScrollBar::valueChanged, c->VScroll1, [this] { onVScroll1Change(); });
+  QObject::connect(c->VScroll1, &QScrollBar::valueChanged, c->VScroll1,
+                   [this] { onVScroll1Change(); });
   QObject::connect(c->Image1, &ui::JCButton::clicked, c->Image1, [this] { onImage1Click(); });
   QObject::connect(c->Image2, &ui::JCButton::clicked, c->Image2, [this] { onImage2Click(); });
 }
 
-QString QuestionBankForm::bankPath() const { return services.programFolder + QLatin1Char('/') + kBankFileName; }
+QString QuestionBankForm::bankPath() const {
+  return services.programFolder + QLatin1Char('/') + kBankFileName;
+}
 
 void QuestionBankForm::onLoad() {
   for (const QString& key : questionList(std::nullopt).keys) c->List1->addEntry(key);
@@ -201,7 +216,8 @@ void QuestionBankForm::PreviewQuestion() {
   c->Text2 = c->List1->text();
   c->Image4->hide();
   const bool copied =
-      bankWord && bankWord->Documents().Item(kBankFileName).Bookmarks().Item(c->Text2).Range().Copy();
+      bankWord &&
+      bankWord->Documents().Item(kBankFileName).Bookmarks().Item(c->Text2).Range().Copy();
   // After a failed copy the clipboard holds whatever the student put there,
   // which is no picture of this question.
   const QPixmap picture = copied ? QPixmap::fromImage(services.clipboard->image()) : QPixmap();
@@ -264,8 +280,8 @@ void QuestionBankForm::CheckPaperSettings() {
 
 void QuestionBankForm::pick(QuestionType type) {
   const KindControls controls = kind(type);
-  *controls.picks = PickQuestions(type, CountValue(controls.count->text()), CountValue(controls.size->caption()),
-                                  *services.random);
+  *controls.picks = PickQuestions(type, CountValue(controls.count->text()),
+                                  CountValue(controls.size->caption()), *services.random);
 }
 
 void QuestionBankForm::出题() {

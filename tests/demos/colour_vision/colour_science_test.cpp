@@ -135,8 +135,8 @@ void PrintTo(const Dichromat& d, std::ostream* os) { *os << d.name; }
 class DichromatSimulation : public ::testing::TestWithParam<Dichromat> {};
 
 TEST_P(DichromatSimulation, LeavesBlackWhiteAndBlueAsTheyAre) {
-  for (const LinearRgb& c : {LinearRgb{0, 0, 0}, LinearRgb{1, 1, 1}, LinearRgb{0.5, 0.5, 0.5},
-                             LinearRgb{0, 0, 1}}) {
+  for (const LinearRgb& c :
+       {LinearRgb{0, 0, 0}, LinearRgb{1, 1, 1}, LinearRgb{0.5, 0.5, 0.5}, LinearRgb{0, 0, 1}}) {
     expectSame(seenWith(GetParam().vision, c), c, 1e-12);
   }
 }

@@ -16,7 +16,9 @@
 #include "office_fakes.h"
 #include "ui/twips.h"
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace tess::colour_vision {
 namespace {
@@ -83,7 +85,10 @@ struct ColourVisionLab : testing::ShellFixture {
   QPlainTextEdit* notesBox() const { return control<QPlainTextEdit>(w(), "Text1"); }
   QString caption(const char* label) const { return control<ui::Label>(w(), label)->caption(); }
   QImage plate() const {
-    return control<ui::Picture>(w(), "Image1")->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    return control<ui::Picture>(w(), "Image1")
+        ->picture()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
   }
   static QImage storedPlate(int n) {
     return QImage(QStringLiteral(":/art/colour_vision/plates/%1.png").arg(n))
@@ -168,7 +173,8 @@ TEST_F(ColourVisionLab, ControlsStandWhereTheDesignPutsThem) {
     SCOPED_TRACE(p.name);
     QWidget* widget = control(w(), p.name);
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(), ui::twipsRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()));
+    EXPECT_EQ(widget->geometry(),
+              ui::twipsRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()));
     if (!p.text) continue;
     if (auto* label = qobject_cast<ui::Label*>(widget)) {
       EXPECT_EQ(label->caption(), QString::fromUtf8(p.text));
@@ -220,9 +226,9 @@ TEST_F(ColourVisionLab, OpeningAgainStartsAtPlateOneAndReadsTheNotesOnce) {
 TEST_F(ColourVisionLab, AMissingNotesFileIsReportedBeforeTheFormShows) {
   open();
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0], (testing::ShownMessage{QStringLiteral("数据库已损坏，请重新安装本系统进行修复！"),
-                                                      platform::MessageIcon::None,
-                                                      platform::kDefaultMessageTitle}));
+  EXPECT_EQ(messages.shown[0],
+            (testing::ShownMessage{QStringLiteral("数据库已损坏，请重新安装本系统进行修复！"),
+                                   platform::MessageIcon::None, platform::kDefaultMessageTitle}));
   EXPECT_FALSE(messages.formVisible[0]);
   EXPECT_EQ(plate(), storedPlate(1));
   EXPECT_EQ(caption("Label1"), PlateDescriptions()[0]);
@@ -233,10 +239,10 @@ TEST_F(ColourVisionLab, AMissingNotesFileIsReportedBeforeTheFormShows) {
 
 struct BadNotes {
   const char* name;
-  QByteArray bytes;          // written as the notes file, unless a folder stands there
+  QByteArray bytes;  // written as the notes file, unless a folder stands there
   bool folder = false;
-  bool message = false;      // the load reports the file
-  QString shown;             // the box's text, CR LF line breaks
+  bool message = false;  // the load reports the file
+  QString shown;         // the box's text, CR LF line breaks
 };
 
 void PrintTo(const BadNotes& b, std::ostream* os) { *os << b.name; }
@@ -259,12 +265,12 @@ TEST_P(NotesFile, TheFormOpensAndExportsWhatTheBoxShows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NotesFile,
-    ::testing::Values(
-        BadNotes{"empty", "", false, false, ""},
-        BadNotes{"last_line_without_break", "one\r\ntwo", false, false, "one\r\ntwo\r\n"},
-        BadNotes{"not_valid_gbk", "ok\x81\x20\xd1\r\n\xfe", false, false,
-                 QStringLiteral("ok\uFFFD \uFFFD\r\n\uFFFD\r\n")},
-        BadNotes{"a_folder", "", true, true, ""}),
+    ::testing::Values(BadNotes{"empty", "", false, false, ""},
+                      BadNotes{"last_line_without_break", "one\r\ntwo", false, false,
+                               "one\r\ntwo\r\n"},
+                      BadNotes{"not_valid_gbk", "ok\x81\x20\xd1\r\n\xfe", false, false,
+                               QStringLiteral("ok\uFFFD \uFFFD\r\n\uFFFD\r\n")},
+                      BadNotes{"a_folder", "", true, true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ColourVisionLab, ATenMegabyteNotesFileIsShownAndExportedWhole) {
@@ -311,9 +317,9 @@ TEST_F(ColourVisionLab, WithoutWordTheExportOnlyShowsTheReminder) {
   click("Image4");
   QCoreApplication::processEvents();
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0], (testing::ShownMessage{QStringLiteral("抱歉，您还未正确安装OFFICE，请检查！"),
-                                                      platform::MessageIcon::Critical,
-                                                      QStringLiteral("特别提醒")}));
+  EXPECT_EQ(messages.shown[0],
+            (testing::ShownMessage{QStringLiteral("抱歉，您还未正确安装OFFICE，请检查！"),
+                                   platform::MessageIcon::Critical, QStringLiteral("特别提醒")}));
   EXPECT_TRUE(office.viewer.opened.isEmpty());
   EXPECT_EQ(form.notesText(), kNotes);
   EXPECT_EQ(caption("Label2"), QStringLiteral("图14-2"));

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
-#include <unistd.h>
 
 namespace tess::colour_vision {
 namespace {
@@ -39,7 +39,8 @@ const NotesCase kCases[] = {
      QStringLiteral("\uFFFD ok\u20AC\uF8F5\r\n")},
     {"first_byte_cut_off_by_the_line_end", "\xd1\r\n\xd5", QStringLiteral("\uFFFD\r\n\uFFFD\r\n")},
     {"cr_lf_across_two_reads", kLongLine.toLatin1() + "\r\nb", kLongLine + "\r\nb\r\n"},
-    {"character_across_two_reads", kLongLine.toLatin1() + gbkBytes("色"), kLongLine + QString::fromUtf8("色\r\n")},
+    {"character_across_two_reads", kLongLine.toLatin1() + gbkBytes("色"),
+     kLongLine + QString::fromUtf8("色\r\n")},
 };
 
 class ReadingNotes : public ::testing::TestWithParam<NotesCase> {
@@ -97,7 +98,8 @@ TEST_F(UnreadableNotes, AFileThatOpensButFailsToReadIsNotRead) {
 }
 
 TEST_F(ReadingNotes, ATenMegabyteFileIsReadWhole) {
-  const QByteArray line = gbkBytes("红绿色盲是伴X染色体隐性遗传病，男性患者多于女性患者。") + "\r\n";
+  const QByteArray line =
+      gbkBytes("红绿色盲是伴X染色体隐性遗传病，男性患者多于女性患者。") + "\r\n";
   QByteArray bytes;
   while (bytes.size() < 10 * 1024 * 1024) bytes += line;
   const NotesReading reading = ReadNotes(write(bytes));

@@ -29,10 +29,10 @@ struct Purpose {
 };
 
 const Purpose kPurposes[] = {
-    {1, {Nobody}},      {2, {ProtansAndDeutans}}, {3, {Protans}},         {4, {ProtansAndDeutans}},
-    {5, {Deutans}, true}, {6, {Protans}, true},    {7, {Protans}},         {8, {Protans}, true},
-    {9, {Deutans}, true}, {10, {Deutans}},         {11, {Protans}},        {12, {Protans, Nobody}, true},
-    {13, {Deutans}},    {14, {Protans}},
+    {1, {Nobody}},        {2, {ProtansAndDeutans}}, {3, {Protans}},  {4, {ProtansAndDeutans}},
+    {5, {Deutans}, true}, {6, {Protans}, true},     {7, {Protans}},  {8, {Protans}, true},
+    {9, {Deutans}, true}, {10, {Deutans}},          {11, {Protans}}, {12, {Protans, Nobody}, true},
+    {13, {Deutans}},      {14, {Protans}},
 };
 
 void PrintTo(const Purpose& p, std::ostream* os) { *os << "plate " << p.plate; }
@@ -175,8 +175,8 @@ TEST_P(Plate, IsThePictureTheFormShows) {
 INSTANTIATE_TEST_SUITE_P(AllFourteen, Plate, ::testing::ValuesIn(kPurposes), plateName);
 
 TEST(Plates, DescriptionsSayWhatNormalVisionReads) {
-  const char* const read[] = {"6", "6 9 8", "3 6", "6 6", " 6", " 9", "8 0 6",
-                              "3", "5", "6 8 9", "金鱼", "兔和鸭", "A", "C"};
+  const char* const read[] = {"6", "6 9 8", "3 6",   "6 6",  " 6",     " 9", "8 0 6",
+                              "3", "5",     "6 8 9", "金鱼", "兔和鸭", "A",  "C"};
   ASSERT_EQ(PlateDescriptions().size(), std::size(read));
   for (int n = 1; n <= kPlateCount; ++n) {
     EXPECT_TRUE(PlateDescriptions()[size_t(n - 1)].startsWith(QStringLiteral("    "))) << n;

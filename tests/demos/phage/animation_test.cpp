@@ -9,7 +9,7 @@ TEST(AnimationTick, MovesOnUntilTheEndFrameAndThenHoldsIt) {
   struct Case {
     int before, end, shown, after;
   };
-  const Case cases[] = {{0, 14, 1, 1}, {13, 14, 14, 14}, {14, 14, 14, 14},
+  const Case cases[] = {{0, 14, 1, 1},    {13, 14, 14, 14}, {14, 14, 14, 14},
                         {13, 24, 14, 14}, {38, 39, 39, 39}, {39, 39, 39, 39}};
   for (const Case& c : cases) {
     int frameIndex = c.before;

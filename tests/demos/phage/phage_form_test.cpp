@@ -40,8 +40,10 @@ struct PhageLab : testing::ShellFixture {
   QWidget* w() const { return form.window(); }
   void click(const char* button) { clickOn(control(w(), button)); }
   QImage image1() const {
-    return control<ui::Picture>(w(), "Image1")->picture().toImage().convertToFormat(
-        QImage::Format_ARGB32);
+    return control<ui::Picture>(w(), "Image1")
+        ->picture()
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
   }
   QString status() const { return control<ui::Label>(w(), "Label1")->caption(); }
   QComboBox* answers(int k) const {
@@ -154,13 +156,16 @@ TEST_F(PhageLab, QuestionsCarryTheirCaptionsLineByLine) {
       {QStringLiteral("1.用一个32P标记的噬菌体侵染细菌。若该细菌解体后释放出32个大小、形状一样的"
                       "噬菌体，则其中含有32P的噬菌体有："),
        QStringLiteral("A.0个            B.2个    "), QStringLiteral("C.30个           D.32个 ")},
-      {QStringLiteral("2.科学家通过T2噬菌体侵染细菌的实验证明DNA是遗传物质，实验包括4个步骤：①培养"
-                      "噬菌体，②35S和32P标记噬菌体，③放射性检测，④离心分离。实验步骤的先后顺序为："),
+      {QStringLiteral(
+           "2.科学家通过T2噬菌体侵染细菌的实验证明DNA是遗传物质，实验包括4个步骤：①培养"
+           "噬菌体，②35S和32P标记噬菌体，③放射性检测，④离心分离。实验步骤的先后顺序为："),
        QStringLiteral("A.①②④③       B.④②①③   "), QStringLiteral("C.②①④③       D.②①③④  ")},
-      {QStringLiteral("3.在噬菌体侵染细菌实验中，如果细菌体内的DNA和蛋白质分别含有31P和32S，噬菌体"
-                      "中的DNA和蛋白质分别含有32p和35s，噬菌体在细菌体内复制了三次，那么从细菌体内释"
-                      "放出子代噬菌体中含有32p的噬菌体和含有32S的噬菌体分别占子代噬菌体总数的："),
-       QStringLiteral("A.3／4和0        B.1／4和O    "), QStringLiteral("C.3／4和1        D.1／4和1 ")},
+      {QStringLiteral(
+           "3.在噬菌体侵染细菌实验中，如果细菌体内的DNA和蛋白质分别含有31P和32S，噬菌体"
+           "中的DNA和蛋白质分别含有32p和35s，噬菌体在细菌体内复制了三次，那么从细菌体内释"
+           "放出子代噬菌体中含有32p的噬菌体和含有32S的噬菌体分别占子代噬菌体总数的："),
+       QStringLiteral("A.3／4和0        B.1／4和O    "),
+       QStringLiteral("C.3／4和1        D.1／4和1 ")},
   };
   const char* labels[] = {"Label2", "Label3", "Label4"};
   for (int k = 0; k < 3; ++k) {
@@ -202,12 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
     EachButton, PhageSteps,
     ::testing::Values(
         Step{"Adsorption", "Image2", "    吸附：噬菌体吸附到细菌有表面并与之结合。", 1, 14},
-        Step{"Injection", "Image3",
-             "    注入：噬菌体将DNA注入至细菌体内，蛋白质外壳依然在外面。", 14, 24},
+        Step{"Injection", "Image3", "    注入：噬菌体将DNA注入至细菌体内，蛋白质外壳依然在外面。",
+             14, 24},
         Step{"Assembly", "Image4",
              "    复制与装配：在菌体内进行噬菌体的DNA复制和蛋白质合成，并装配子代噬菌体。", 24, 31},
         Step{"Release", "Image5",
-             "    释放：进行复制和装配时消耗了菌体内物质并使菌体裂解，子代噬菌体释放出来。", 31, 39},
+             "    释放：进行复制和装配时消耗了菌体内物质并使菌体裂解，子代噬菌体释放出来。", 31,
+             39},
         Step{"WholeRun", "Image6", "    连续动画演示：演示噬菌体侵染细菌的几个重要环节。", 1, 39}),
     [](const ::testing::TestParamInfo<Step>& info) { return std::string(info.param.name); });
 
@@ -236,8 +242,9 @@ TEST_F(PhageLab, ReleaseDuringTheWholeRunJumpsToFrame31OnTheSharedTimer) {
   fakes.timers.advance(10 * 300);
   EXPECT_EQ(image1(), frame(10));
   click("Image5");
-  EXPECT_EQ(status(), QStringLiteral(
-                          "    释放：进行复制和装配时消耗了菌体内物质并使菌体裂解，子代噬菌体释放出来。"));
+  EXPECT_EQ(status(),
+            QStringLiteral(
+                "    释放：进行复制和装配时消耗了菌体内物质并使菌体裂解，子代噬菌体释放出来。"));
   std::vector<int> frames = run(31, 39);
   frames.push_back(39);
   expectFrames(frames);
@@ -268,8 +275,8 @@ TEST_F(PhageLab, EveryStepDuringAnotherLeavesOneTimerRunning) {
 // --- The quiz ------------------------------------------------------------
 
 struct Marking {
-  int question;   // 1 .. 3
-  char choice;    // 0: nothing chosen
+  int question;  // 1 .. 3
+  char choice;   // 0: nothing chosen
   bool right;
 };
 
@@ -310,18 +317,18 @@ std::vector<Marking> everyMarking() {
   const char keys[] = {'B', 'C', 'D'};
   std::vector<Marking> all;
   for (int q = 1; q <= 3; ++q) {
-    for (char choice : {'\0', 'A', 'B', 'C', 'D'}) all.push_back({q, choice, choice == keys[q - 1]});
+    for (char choice : {'\0', 'A', 'B', 'C', 'D'})
+      all.push_back({q, choice, choice == keys[q - 1]});
   }
   return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryChoice, PhageQuiz, ::testing::ValuesIn(everyMarking()),
-    [](const ::testing::TestParamInfo<Marking>& info) {
-      const Marking& m = info.param;
-      return "Question" + std::to_string(m.question) + "_" +
-             (m.choice ? std::string(1, m.choice) : std::string("Nothing"));
-    });
+INSTANTIATE_TEST_SUITE_P(EveryChoice, PhageQuiz, ::testing::ValuesIn(everyMarking()),
+                         [](const ::testing::TestParamInfo<Marking>& info) {
+                           const Marking& m = info.param;
+                           return "Question" + std::to_string(m.question) + "_" +
+                                  (m.choice ? std::string(1, m.choice) : std::string("Nothing"));
+                         });
 
 // --- Leaving and coming back -----------------------------------------------
 

@@ -6,7 +6,8 @@ namespace tess::phage {
 namespace {
 
 TEST(CheckQuizAnswer, OnlyTheKeyItselfIsRight) {
-  const QuizMark right{true, QStringLiteral("答案正确"), QStringLiteral("系统提示：恭喜您！答对了！")};
+  const QuizMark right{true, QStringLiteral("答案正确"),
+                       QStringLiteral("系统提示：恭喜您！答对了！")};
   const QuizMark wrong{false, QStringLiteral("答案错误"),
                        QStringLiteral("系统提示：请再试一试！加油哦！")};
   const auto same = [](const QuizMark& a, const QuizMark& b) {

@@ -214,12 +214,13 @@ TEST(PhageFrames, AreDrawnWithTheirWords) {
     ASSERT_FALSE(frame.isNull());
     EXPECT_EQ(frame.size(), kFrameSize);
     EXPECT_EQ(frame.pixelColor(0, 0), QColor(Qt::white)) << "a white ground";
-    const QString words = n == 14 ? QStringLiteral("细菌DNA")
+    const QString words = n == 14   ? QStringLiteral("细菌DNA")
                           : n == 24 ? QStringLiteral("噬菌体DNA")
                                     : QString();
     EXPECT_EQ(frame.text(QStringLiteral("Captions")), words);
   }
-  EXPECT_EQ(QImage(QStringLiteral(":/art/phage/1.png")), QImage(QStringLiteral(":/art/phage/2.png")));
+  EXPECT_EQ(QImage(QStringLiteral(":/art/phage/1.png")),
+            QImage(QStringLiteral(":/art/phage/2.png")));
   EXPECT_NE(QImage(QStringLiteral(":/art/phage/23.png")),
             QImage(QStringLiteral(":/art/phage/24.png")));
 }

@@ -82,8 +82,10 @@ TEST(CodonChart, CellsStandInTheGridOfTheirBases) {
   std::map<QString, QRectF> boxes;
   std::map<QString, std::vector<DrawnText>> headers;
   for (const DrawnText& t : drawnTexts(chart())) {
-    if (t.what.size() == 3) boxes[t.what] = t.box;
-    else headers[t.what].push_back(t);
+    if (t.what.size() == 3)
+      boxes[t.what] = t.box;
+    else
+      headers[t.what].push_back(t);
   }
   ASSERT_EQ(boxes.size(), 64u);
   for (int f = 0; f < 4; ++f) {

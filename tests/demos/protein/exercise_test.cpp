@@ -52,8 +52,8 @@ struct Pairing {
 };
 
 TEST(Complement, EachTemplateLetterAndItsDigitGiveTheSameLetters) {
-  const Pairing table[] = {{'A', '1', 'T', 'U'}, {'G', '2', 'C', 'C'}, {'C', '3', 'G', 'G'},
-                           {'T', '4', 'A', 'A'}};
+  const Pairing table[] = {
+      {'A', '1', 'T', 'U'}, {'G', '2', 'C', 'C'}, {'C', '3', 'G', 'G'}, {'T', '4', 'A', 'A'}};
   for (const Pairing& p : table) {
     SCOPED_TRACE(p.templateLetter);
     const QString strand(1, QLatin1Char(p.templateLetter));

@@ -239,9 +239,10 @@ TEST_F(ProteinLab, ControlsStandWhereTheDesignPutsThem) {
     EXPECT_DOUBLE_EQ(codonBox(i)->font().pointSizeF(), 21.6);
     EXPECT_TRUE(list(i)->isEditable());
   }
-  EXPECT_EQ(control<ui::Picture>(w(), "Image6")->picture().toImage(),
-            QImage(QStringLiteral(":/art/protein/codon_chart.jpg")).convertToFormat(
-                control<ui::Picture>(w(), "Image6")->picture().toImage().format()));
+  EXPECT_EQ(
+      control<ui::Picture>(w(), "Image6")->picture().toImage(),
+      QImage(QStringLiteral(":/art/protein/codon_chart.jpg"))
+          .convertToFormat(control<ui::Picture>(w(), "Image6")->picture().toImage().format()));
   // The working store is data, not hidden widgets.
   EXPECT_EQ(control(w(), "answer"), nullptr);
   EXPECT_EQ(control(w(), "daan"), nullptr);
@@ -255,8 +256,8 @@ TEST_F(ProteinLab, EighteenLettersFitTheirPlaces) {
   for (const char* name : {"Label1", "Text1", "Text2"}) {
     SCOPED_TRACE(name);
     QWidget* widget = control(w(), name);
-    const QString letters = name == std::string("Label1") ? templateStrand()
-                                                           : control<QLineEdit>(w(), name)->text();
+    const QString letters =
+        name == std::string("Label1") ? templateStrand() : control<QLineEdit>(w(), name)->text();
     EXPECT_LE(QFontMetrics(widget->font()).horizontalAdvance(QString(18, QLatin1Char('G'))),
               widget->width() - 6);
     EXPECT_EQ(letters.size(), 18);
@@ -477,16 +478,15 @@ const QString kHigh(QChar(0xD83D));
 
 INSTANTIATE_TEST_SUITE_P(
     BadInput, Pasted,
-    ::testing::Values(
-        PasteCase{"Digits", Strand::Dna, 0, "123", {{"3", 3}, {"2", 2}, {"1", 1}}, 1},
-        PasteCase{"Chinese", Strand::Mrna, 2, "中文", {{"文", 4}, {"中", 3}}, 1},
-        PasteCase{"LoneSurrogate", Strand::Dna, 4, kLow, {{kLow, 5}}, 1},
-        PasteCase{"LoneHighSurrogate", Strand::Mrna, 0, kHigh, {{kHigh, 1}}, 1},
-        // A character of two code units goes as one.
-        PasteCase{"Emoji", Strand::Mrna, 3, "😀", {{"😀", 5}}, 1},
-        // Upper case ß is SS: two letters, each refused.
-        PasteCase{"Eszett", Strand::Dna, 1, "ß", {{"S", 3}, {"S", 2}}, 2},
-        PasteCase{"DigitAtTheEighteenth", Strand::Mrna, 17, "9", {{"9", 18}}, 1}),
+    ::testing::Values(PasteCase{"Digits", Strand::Dna, 0, "123", {{"3", 3}, {"2", 2}, {"1", 1}}, 1},
+                      PasteCase{"Chinese", Strand::Mrna, 2, "中文", {{"文", 4}, {"中", 3}}, 1},
+                      PasteCase{"LoneSurrogate", Strand::Dna, 4, kLow, {{kLow, 5}}, 1},
+                      PasteCase{"LoneHighSurrogate", Strand::Mrna, 0, kHigh, {{kHigh, 1}}, 1},
+                      // A character of two code units goes as one.
+                      PasteCase{"Emoji", Strand::Mrna, 3, "😀", {{"😀", 5}}, 1},
+                      // Upper case ß is SS: two letters, each refused.
+                      PasteCase{"Eszett", Strand::Dna, 1, "ß", {{"S", 3}, {"S", 2}}, 2},
+                      PasteCase{"DigitAtTheEighteenth", Strand::Mrna, 17, "9", {{"9", 18}}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Fifty letters fill the box to 18; each check sees only the last of them.
@@ -718,7 +718,9 @@ TEST_P(Return, TheButtonAndTheCloseBoxShowTheMenuOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, Return, ::testing::ValuesIn(testing::ShellFixture::kBothWays),
-                         [](const auto& info) { return testing::ShellFixture::wayTestName(info.param); });
+                         [](const auto& info) {
+                           return testing::ShellFixture::wayTestName(info.param);
+                         });
 
 TEST_F(ProteinLab, ReopeningStartsOnANewQuestionWithTheDesignValues) {
   open();

@@ -375,21 +375,11 @@ TEST_P(SegregationEdges, ShowWhatTheDrawsLeft) {
   open();
   for (const Step& step : GetParam().steps) {
     switch (step.kind) {
-      case Step::Draw:
-        drawOnce(step.male, step.female);
-        break;
-      case Step::Batch:
-        click("Image2");
-        break;
-      case Step::Clear:
-        click("Image4");
-        break;
-      case Step::Type:
-        typeDraws(QString::fromLatin1(step.keys));
-        break;
-      case Step::Reopen:
-        reopen();
-        break;
+      case Step::Draw: drawOnce(step.male, step.female); break;
+      case Step::Batch: click("Image2"); break;
+      case Step::Clear: click("Image4"); break;
+      case Step::Type: typeDraws(QString::fromLatin1(step.keys)); break;
+      case Step::Reopen: reopen(); break;
     }
     if (HasFatalFailure()) return;
   }

@@ -15,10 +15,11 @@ namespace {
   std::abort();
 }
 
-const QStringList kParts = {QStringLiteral("[Content_Types].xml"), QStringLiteral("_rels/.rels"),
-                            QStringLiteral("word/document.xml"), QStringLiteral("word/_rels/document.xml.rels"),
-                            QStringLiteral("word/styles.xml"), QStringLiteral("word/settings.xml"),
-                            QStringLiteral("word/media/image1.png")};
+const QStringList kParts = {
+    QStringLiteral("[Content_Types].xml"),  QStringLiteral("_rels/.rels"),
+    QStringLiteral("word/document.xml"),    QStringLiteral("word/_rels/document.xml.rels"),
+    QStringLiteral("word/styles.xml"),      QStringLiteral("word/settings.xml"),
+    QStringLiteral("word/media/image1.png")};
 
 }  // namespace
 
@@ -36,11 +37,13 @@ void fuzzDocx(const std::uint8_t* data, std::size_t size) {
     finding("a document that does not end with a paragraph end");
   office::DocumentModel paper = office::DocumentModel::blank();
   for (const office::Bookmark& b : doc->bookmarks()) {
-    if (b.start < 0 || b.end < b.start || b.end > doc->size()) finding("a bookmark outside its document");
+    if (b.start < 0 || b.end < b.start || b.end > doc->size())
+      finding("a bookmark outside its document");
     paper.insertContent(paper.size() - 1, doc->slice(b.start, b.end));
     paper.insertText(paper.size() - 1, u"\r", office::CharFormat{});
   }
-  for (const office::DocumentModel* d : {&*doc, static_cast<const office::DocumentModel*>(&paper)}) {
+  for (const office::DocumentModel* d :
+       {&*doc, static_cast<const office::DocumentModel*>(&paper)}) {
     const auto bytes = office::writeDocx(*d);
     if (!bytes) finding("a document that cannot be written");
     // Our own output is trusted: its size follows the input's story, which
@@ -77,8 +80,10 @@ QByteArray withMainPart(const QByteArray& package, const QByteArray& documentXml
   office::PackageReader reader(package);
   std::vector<std::pair<QString, QByteArray>> parts;
   for (const QString& name : kParts) {
-    if (name == QLatin1String("word/document.xml")) parts.emplace_back(name, documentXml);
-    else if (reader.has(name)) parts.emplace_back(name, reader.part(name).value_or(QByteArray()));
+    if (name == QLatin1String("word/document.xml"))
+      parts.emplace_back(name, documentXml);
+    else if (reader.has(name))
+      parts.emplace_back(name, reader.part(name).value_or(QByteArray()));
   }
   return zipOf(parts);
 }

@@ -35,7 +35,8 @@ QPlainTextEdit* addNotesBox(QWidget* w) {
 }  // namespace
 
 ColourVisionForm::ColourVisionForm(ui::FormHost& host, const platform::Services& services,
-                                   const office::OfficeServices& office, shell::Navigator& navigator)
+                                   const office::OfficeServices& office,
+                                   shell::Navigator& navigator)
     : FormWith(host, services, QStringLiteral("色觉实验室"), QStringLiteral("色觉实验室"),
                QSize(12108, 8832)),
       office_(office),

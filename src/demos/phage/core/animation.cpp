@@ -9,7 +9,8 @@ const std::array<AnimationSegment, 5>& animationSegments() {
       {"Image3", QStringLiteral("注入演示"),
        QStringLiteral("    注入：噬菌体将DNA注入至细菌体内，蛋白质外壳依然在外面。"), 13, 2},
       {"Image4", QStringLiteral("复制装配"),
-       QStringLiteral("    复制与装配：在菌体内进行噬菌体的DNA复制和蛋白质合成，并装配子代噬菌体。"),
+       QStringLiteral(
+           "    复制与装配：在菌体内进行噬菌体的DNA复制和蛋白质合成，并装配子代噬菌体。"),
        23, 3},
       {"Image5", QStringLiteral("释放演示"),
        QStringLiteral(

@@ -17,9 +17,9 @@ constexpr std::array<int, 4> kTimerEndFrames = {14, 24, 31, 39};
 struct AnimationSegment {
   const char* button;  // the step button's control name
   QString caption;
-  QString status;      // the StatusLine text while the step plays
-  int start;           // frameIndex right after the click: one below the first frame
-  int timer;           // 1 .. 4
+  QString status;  // the StatusLine text while the step plays
+  int start;       // frameIndex right after the click: one below the first frame
+  int timer;       // 1 .. 4
   int endFrame() const { return kTimerEndFrames[timer - 1]; }
 };
 

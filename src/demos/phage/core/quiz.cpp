@@ -34,8 +34,8 @@ const std::array<QuizQuestion, 3>& quizQuestions() {
 }
 
 const QStringList& answerChoices() {
-  static const QStringList choices = {QStringLiteral("A"), QStringLiteral("B"),
-                                      QStringLiteral("C"), QStringLiteral("D")};
+  static const QStringList choices = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                      QStringLiteral("D")};
   return choices;
 }
 

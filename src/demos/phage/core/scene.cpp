@@ -38,11 +38,11 @@ constexpr qreal kStartAngle = -30;
 const QPointF kInjected(112, 142);
 
 struct Offspring {
-  QPointF feet;      // where it is assembled
+  QPointF feet;  // where it is assembled
   qreal angle;
-  QPointF coil;      // where its DNA copy waits before packing
-  qreal copiedAt;    // when that copy leaves the injected DNA; <0 for the injected DNA itself
-  QPointF headShift; // where head and tail first appear, off their place
+  QPointF coil;       // where its DNA copy waits before packing
+  qreal copiedAt;     // when that copy leaves the injected DNA; <0 for the injected DNA itself
+  QPointF headShift;  // where head and tail first appear, off their place
   QPointF tailShift;
   QPointF freeFeet;  // where it ends up after the cell bursts
   qreal freeAngle;
@@ -203,10 +203,13 @@ PhageProfile::PhageProfile(qreal sheath)
 QPointF Phage::map(QPointF local, const PartPlace& part) const {
   const qreal a = qDegreesToRadians(angle);
   return feet + part.offset +
-         QPointF(local.x() * qCos(a) - local.y() * qSin(a), local.x() * qSin(a) + local.y() * qCos(a));
+         QPointF(local.x() * qCos(a) - local.y() * qSin(a),
+                 local.x() * qSin(a) + local.y() * qCos(a));
 }
 
-QPointF Phage::headCentre() const { return map(QPointF(0, -PhageProfile(sheath).headCentre), head); }
+QPointF Phage::headCentre() const {
+  return map(QPointF(0, -PhageProfile(sheath).headCentre), head);
+}
 
 bool Phage::complete() const {
   const PartPlace joined;
@@ -240,7 +243,8 @@ Scene sceneAt(qreal t) {
 Scene frameScene(int frame) {
   Scene scene = sceneAt(frame);
   if (frame == 14) scene.captions.push_back({QStringLiteral("细菌DNA"), kRing + QPointF(-66, 4)});
-  if (frame == 24) scene.captions.push_back({QStringLiteral("噬菌体DNA"), kInjected + QPointF(12, 4)});
+  if (frame == 24)
+    scene.captions.push_back({QStringLiteral("噬菌体DNA"), kInjected + QPointF(12, 4)});
   return scene;
 }
 

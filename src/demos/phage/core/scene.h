@@ -26,7 +26,7 @@ constexpr qreal kSheathWidth = 8;    // stretched; contracted it is wider
 constexpr qreal kCollarHeight = 2;
 constexpr qreal kHeadWidth = 20;
 constexpr qreal kHeadHeight = 25;
-constexpr qreal kTubeReach = 2;      // how far the tube pierces below the feet
+constexpr qreal kTubeReach = 2;  // how far the tube pierces below the feet
 }  // namespace shape
 
 // Heights of a phage's parts above its feet for a sheath contracted by
@@ -54,11 +54,11 @@ struct PartPlace {
 struct Phage {
   enum class Role { Infecting, Offspring };
   Role role = Role::Offspring;
-  QPointF feet;          // where the tail fibres stand
-  qreal angle = 0;       // degrees clockwise from upright
-  qreal sheath = 0;      // 0 stretched, 1 contracted
-  qreal dna = 1;         // the share of its DNA the head holds
-  qreal fibreSpread = 1; // 0 folded along the tail, 1 spread to stand on
+  QPointF feet;           // where the tail fibres stand
+  qreal angle = 0;        // degrees clockwise from upright
+  qreal sheath = 0;       // 0 stretched, 1 contracted
+  qreal dna = 1;          // the share of its DNA the head holds
+  qreal fibreSpread = 1;  // 0 folded along the tail, 1 spread to stand on
   PartPlace head, tail, fibres;
   bool operator==(const Phage&) const = default;
 
@@ -84,11 +84,11 @@ struct Strand {
 };
 
 struct Cell {
-  QRectF body;             // the rod; its ends are semicircles
-  qreal outline = 1;       // opacity of its outline
-  qreal dashed = 0;        // 0 a whole outline, 1 broken up
-  qreal fill = 1;          // opacity of its light blue inside
-  QPointF ring;            // centre of the bacterial DNA
+  QRectF body;        // the rod; its ends are semicircles
+  qreal outline = 1;  // opacity of its outline
+  qreal dashed = 0;   // 0 a whole outline, 1 broken up
+  qreal fill = 1;     // opacity of its light blue inside
+  QPointF ring;       // centre of the bacterial DNA
   qreal ringOpacity = 1;
   qreal ringDotted = 0;
   bool operator==(const Cell&) const = default;

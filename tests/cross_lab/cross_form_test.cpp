@@ -6,13 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../shell/shell_fixture.h"
 #include "cross_lab/cross_form.h"
 #include "cross_lab/cross_report.h"
 #include "cross_lab/report_texts.h"
 #include "office/docx.h"
 #include "office_fakes.h"
 #include "platform/printers.h"
+#include "shell_fixture.h"
 #include "ui/letter_box.h"
 #include "ui/twips.h"
 

@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../shell/shell_fixture.h"
 #include "cross_lab/cross_form.h"
 #include "cross_lab/cross_report.h"
 #include "office/docx.h"
 #include "office_fakes.h"
+#include "shell_fixture.h"
 #include "ui/letter_box.h"
 
 namespace tess::cross_lab {

@@ -12,12 +12,12 @@
 #include <QTest>
 
 #include "../office/fixtures.h"
-#include "../shell/shell_fixture.h"
 #include "bank_fixture.h"
 #include "office/docx.h"
 #include "office/render.h"
 #include "office_fakes.h"
 #include "question_bank/form/question_bank_form.h"
+#include "shell_fixture.h"
 #include "ui/list_box.h"
 
 namespace tess::question_bank {

@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "../shell/shell_fixture.h"
 #include "genetics/gamete_list.h"
 #include "genetics/genotype.h"
 #include "self_cross_logic/offspring_list.h"
 #include "self_cross_logic/offspring_pictures.h"
+#include "shell_fixture.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
 

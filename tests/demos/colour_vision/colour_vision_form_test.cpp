@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../../shell/shell_fixture.h"
 #include "office/docx.h"
 #include "office/package.h"
 #include "office_fakes.h"
+#include "shell_fixture.h"
 #include "ui/twips.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) {

@@ -4,8 +4,8 @@
 
 #include <QComboBox>
 
-#include "../../shell/shell_fixture.h"
 #include "shell/sounds.h"
+#include "shell_fixture.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
 

@@ -9,8 +9,8 @@
 #include <QStyleOptionFrame>
 #include <cmath>
 
-#include "../../shell/shell_fixture.h"
 #include "platform/random.h"
+#include "shell_fixture.h"
 #include "ui/twips.h"
 
 // Readable failures.

@@ -19,11 +19,8 @@ namespace tess::testing {
 class FakeFinder final : public platform::WindowFinder {
  public:
   bool previousInstance() const override { return previous; }
-  quintptr findWindow(const QString& title) override {
-    searches << title;
-    return previous ? 42 : 0;
-  }
-  void restoreAndRaise(quintptr handle) override { raised.push_back(handle); }
+  quintptr findWindow(const QString& title) override;
+  void restoreAndRaise(quintptr handle) override;
 
   bool previous = false;
   QStringList searches;
@@ -34,8 +31,7 @@ class FakeFinder final : public platform::WindowFinder {
 class StandInForm final : public ui::Form {
  public:
   StandInForm(ui::FormHost& host, const platform::Services& services, shell::Navigator& navigator,
-              QString name)
-      : Form(host, services, name, name, QSize(12000, 8900)), navigator_(navigator) {}
+              const QString& name);
   int loads = 0;
   int unloads = 0;
 
@@ -43,50 +39,20 @@ class StandInForm final : public ui::Form {
   void createControls(QWidget*) override {}
   void destroyControls() override {}
   void onLoad() override { ++loads; }
-  void onUnload() override {
-    ++unloads;
-    navigator_.ReturnToMainMenu(*this, false);
-  }
+  void onUnload() override;
 
  private:
   shell::Navigator& navigator_;
 };
 
 struct ShellFixture : ::testing::Test {
-  ShellFixture() {
-    navigator.setMenu(&menu);
-    navigator.setForm(shell::Destination::Information, &info);
-    for (const auto& [destination, name] : standInNames()) {
-      auto form = std::make_unique<StandInForm>(host, fakes.services, navigator, name);
-      navigator.setForm(destination, form.get());
-      standIns[destination] = std::move(form);
-    }
-  }
+  ShellFixture();
   ~ShellFixture() override { settle(); }
 
-  static std::map<shell::Destination, QString> standInNames() {
-    using shell::Destination;
-    return {{Destination::Phage, QStringLiteral("侵染实验")},
-            {Destination::Protein, QStringLiteral("蛋白质的表达")},
-            {Destination::Segregation, QStringLiteral("分离定理")},
-            {Destination::ColourVision, QStringLiteral("色觉实验室")},
-            {Destination::Cross, QStringLiteral("杂交实验")},
-            {Destination::SelfCross, QStringLiteral("遗传")},
-            {Destination::TestCross, QStringLiteral("测交实验")},
-            {Destination::QuestionBank, QStringLiteral("遗传题库")}};
-  }
+  static std::map<shell::Destination, QString> standInNames();
 
   // The one top-level window on screen, or nullptr.
-  static QWidget* shownWindow() {
-    QWidget* shown = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->isVisible()) {
-        EXPECT_EQ(shown, nullptr) << "more than one window is shown";
-        shown = w;
-      }
-    }
-    return shown;
-  }
+  static QWidget* shownWindow();
 
   // The two ways out of a form, as a student takes them.
   enum class Way { Button, CloseBox };
@@ -97,18 +63,7 @@ struct ShellFixture : ::testing::Test {
 
   // Leaves `form` by its return button or its close box and checks that the
   // menu shows again, loaded exactly once, with the program still running.
-  void leaveExpectingTheMenuOnce(ui::Form& form, const char* returnButton, Way way) {
-    const auto searches = finder.searches.size();
-    if (way == Way::Button) {
-      clickOn(control(form.window(), returnButton));
-    } else {
-      closeBox(form.window());
-    }
-    EXPECT_FALSE(form.isLoaded());
-    EXPECT_EQ(shownWindow(), menu.window());
-    EXPECT_EQ(finder.searches.size(), searches + 1) << "the menu loads once";
-    EXPECT_EQ(quitCode, -1);
-  }
+  void leaveExpectingTheMenuOnce(ui::Form& form, const char* returnButton, Way way);
 
   FakeServices fakes;
   int quitCode = -1;

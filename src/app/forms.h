@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "cross_lab/cross_form.h"
+#include "demos/colour_vision/form/colour_vision_form.h"
+#include "demos/phage/phage_form.h"
+#include "demos/protein/protein_form.h"
+#include "demos/segregation/form/segregation_form.h"
+#include "question_bank/form/question_bank_form.h"
+#include "self_cross_lab/self_cross_form.h"
+#include "shell/info_form.h"
+#include "shell/main_menu.h"
+#include "shell/navigation.h"
+#include "test_cross_lab/test_cross_form.h"
+
+namespace tess::app {
+
+// Every form of the program, each set up as the menu's destination for its
+// button, so that the program and the tests that drive all of it wire them
+// in one place.
+class Forms {
+ public:
+  Forms(ui::FormHost& host, const platform::Services& services,
+        const office::OfficeServices& office, shell::Navigator& navigator,
+        platform::WindowFinder& finder);
+  Forms(const Forms&) = delete;
+  Forms& operator=(const Forms&) = delete;
+
+  shell::MainMenu& menu() { return menu_; }
+  // The menu first, then every form it opens.
+  std::vector<ui::Form*> all();
+
+ private:
+  shell::MainMenu menu_;
+  shell::InfoForm info_;
+  self_cross_lab::SelfCrossForm selfCross_;
+  cross_lab::CrossForm cross_;
+  test_cross_lab::TestCrossForm testCross_;
+  phage::PhageForm phage_;
+  protein::ProteinForm protein_;
+  segregation::SegregationForm segregation_;
+  colour_vision::ColourVisionForm colourVision_;
+  question_bank::QuestionBankForm questionBank_;
+};
+
+}  // namespace tess::app

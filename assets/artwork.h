@@ -1,7 +1,8 @@
 #pragma once
 // The artwork program draws every picture of the forms at build time.
 // Each group of pictures has one draw function that hands its pictures to the
-// sink under their resource names (":/art/<name>").
+// sink under their resource names (":/art/<name>"); each group has its own
+// resource list, compiled on its own.
 
 #include <QDir>
 #include <QImage>
@@ -14,18 +15,21 @@ namespace tess::artwork {
 class Sink {
  public:
   explicit Sink(const QDir& out);
+  // Runs `drawing` and writes <list>.qrc, which embeds the pictures it added.
+  void draw(const QString& list, void (*drawing)(Sink&));
   // Saves `image` as <name>; the name may hold folders ("selfcross/1/3.png").
   void add(const QString& name, const QImage& image);
   // Saves `image` as <name> for another build step; it is not embedded.
   void keep(const QString& name, const QImage& image);
-  // Writes the resource list that embeds every picture added.
-  bool finish(const QString& qrcName);
+  // The resource lists written so far.
+  const QStringList& lists() const { return lists_; }
   bool ok() const { return ok_; }
 
  private:
   bool save(const QString& name, const QImage& image);
   QDir out_;
   QStringList names_;
+  QStringList lists_;
   bool ok_ = true;
 };
 

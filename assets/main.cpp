@@ -1,5 +1,6 @@
-// Draws every picture of the program into the folder named by its argument,
-// with the resource list that embeds them.
+// Draws every picture of the program into the folder named by its first
+// argument, with one resource list per group of pictures; the other arguments
+// are the lists the build compiles.
 
 #include <QApplication>
 #include <QTextStream>
@@ -31,14 +32,21 @@ void Sink::add(const QString& name, const QImage& image) {
 
 void Sink::keep(const QString& name, const QImage& image) { save(name, image); }
 
-bool Sink::finish(const QString& qrcName) {
-  QFile qrc(out_.filePath(qrcName));
-  if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+void Sink::draw(const QString& list, void (*drawing)(Sink&)) {
+  names_.clear();
+  drawing(*this);
+  lists_ << list;
+  const QString path = out_.filePath(list + QStringLiteral(".qrc"));
+  QFile qrc(path);
+  if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QTextStream(stderr) << "cannot write " << path << '\n';
+    ok_ = false;
+    return;
+  }
   QTextStream s(&qrc);
   s << "<RCC>\n  <qresource prefix=\"/art\">\n";
   for (const QString& name : names_) s << "    <file>" << name << "</file>\n";
   s << "  </qresource>\n</RCC>\n";
-  return ok_;
 }
 
 QImage canvas(int width, int height, const QColor& fill) {
@@ -52,23 +60,33 @@ QImage canvas(int width, int height, const QColor& fill) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  if (argc != 2) {
-    QTextStream(stderr) << "usage: tess_artwork OUTPUT_FOLDER\n";
+  if (argc < 3) {
+    QTextStream(stderr) << "usage: tess_artwork OUTPUT_FOLDER LIST...\n";
     return 2;
   }
   tess::ui::installFontSubstitutions();
   QDir out(QString::fromLocal8Bit(argv[1]));
   out.mkpath(QStringLiteral("."));
-  tess::artwork::Sink sink(out);
-  tess::artwork::drawShellArt(sink);
-  tess::artwork::drawSelfCrossArt(sink);
-  tess::artwork::drawCrossArt(sink);
-  tess::artwork::drawTestCrossArt(sink);
-  tess::artwork::drawPhageArt(sink);
-  tess::artwork::drawProteinArt(sink);
-  tess::artwork::drawBankQuestionArt(sink);
-  tess::artwork::drawSegregationArt(sink);
-  tess::artwork::drawColourVisionArt(sink);
-  tess::artwork::drawQuestionBankArt(sink);
-  return sink.finish(QStringLiteral("art.qrc")) ? 0 : 1;
+  using namespace tess::artwork;
+  Sink sink(out);
+  sink.draw(QStringLiteral("shell"), drawShellArt);
+  sink.draw(QStringLiteral("selfcross"), drawSelfCrossArt);
+  sink.draw(QStringLiteral("cross"), drawCrossArt);
+  sink.draw(QStringLiteral("testcross"), drawTestCrossArt);
+  sink.draw(QStringLiteral("phage"), drawPhageArt);
+  sink.draw(QStringLiteral("protein"), drawProteinArt);
+  sink.draw(QStringLiteral("segregation"), drawSegregationArt);
+  sink.draw(QStringLiteral("colour_vision"), drawColourVisionArt);
+  sink.draw(QStringLiteral("question_bank"), drawQuestionBankArt);
+  drawBankQuestionArt(sink);
+  // The build compiles the lists it names; one it does not name would
+  // leave its pictures out without a word.
+  QStringList named;
+  for (int i = 2; i < argc; ++i) named << QString::fromLocal8Bit(argv[i]);
+  if (named != sink.lists()) {
+    QTextStream(stderr) << "the build names the lists " << named.join(u' ')
+                        << " but the pictures are drawn into " << sink.lists().join(u' ') << '\n';
+    return 1;
+  }
+  return sink.ok() ? 0 : 1;
 }

@@ -26,6 +26,7 @@ struct BadInput {
   ReadError why;
   std::function<QByteArray()> bytes;
 };
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.what; }
 
 const BadInput kBadInputs[] = {
     {"empty file", ReadError::NotAZip, [] { return QByteArray(); }},

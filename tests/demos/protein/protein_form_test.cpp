@@ -22,6 +22,10 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace tess::protein {
+
+// Test names and failures name the strand.
+void PrintTo(Strand strand, std::ostream* os) { *os << (strand == Strand::Dna ? "Dna" : "Mrna"); }
+
 namespace {
 
 using testing::clickOn;
@@ -320,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct StrandCase : ProteinLab, ::testing::WithParamInterface<Strand> {};
 
 std::string strandName(const ::testing::TestParamInfo<Strand>& info) {
-  return info.param == Strand::Dna ? "Dna" : "Mrna";
+  return ::testing::PrintToString(info.param);
 }
 
 TEST_P(StrandCase, TheWrongComplementIsRefusedWhereTheTemplateDiffers) {

@@ -17,6 +17,7 @@ struct ValueCase {
   const char* text;
   qint64 value;
 };
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 
 class NumericValueTest : public ::testing::TestWithParam<ValueCase> {};
 
@@ -39,6 +40,7 @@ struct QuotientCase {
   qint64 divisor;
   const char* text;  // nullptr: not written
 };
+void PrintTo(const QuotientCase& c, std::ostream* os) { *os << c.name; }
 
 class QuotientTextTest : public ::testing::TestWithParam<QuotientCase> {};
 

@@ -39,7 +39,8 @@ using SoundModuleEntry = const SoundModule* (*)();
 QString soundModuleFile();
 
 // The module in `file`, loaded once and kept for the rest of the run;
-// nullptr when it is missing or is not our module. Says nothing either way.
+// nullptr when it is missing, cut short or is not our module. Says nothing
+// either way.
 const SoundModule* loadSoundModule(const QString& file);
 
 }  // namespace tess::platform

@@ -1,6 +1,7 @@
 #include "demos/colour_vision/notes.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace tess::colour_vision {
@@ -15,7 +16,9 @@ NotesReading ReadNotes(const QString& path) {
   NotesReading reading;
   QStringDecoder gbk("GBK");
   QFile file(path);
-  if (!gbk.isValid() || !file.open(QIODevice::ReadOnly)) return reading;
+  // Only a regular file: a FIFO would wait for a writer, a device might never end.
+  if (!gbk.isValid() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    return reading;
 
   // GBK's second bytes are never CR or LF, so lines split before decoding.
   // Each line is decoded with its CR LF behind it: a first byte that the line

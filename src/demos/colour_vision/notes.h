@@ -12,8 +12,8 @@ struct NotesReading {
   // Every line read, each followed by a CR LF, the last one too. A line ends
   // at CR LF, CR or LF; bytes that are no GBK character read as U+FFFD.
   QString text;
-  // False when the file could not be opened or not be read to its end; the
-  // text then holds the lines read before.
+  // False when the file is no regular file, could not be opened or not be
+  // read to its end; the text then holds the lines read before.
   bool complete = false;
 };
 

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "fakes.h"
+#include "selection_box.h"
 #include "ui/letter_box.h"
 #include "ui/twips.h"
 
@@ -99,22 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{Qt::Key_Insert, Qt::ShiftModifier, "", std::nullopt},
                       KeyCase{Qt::Key_M, Qt::AltModifier, "m", 0}));
 
-// A box whose platform has a selection to paste with the middle button, as X11 has.
-class SelectionBox final : public GenotypeBox {
- public:
-  using GenotypeBox::GenotypeBox;
-  QString selection;
-
- protected:
-  QString clipboardText(QClipboard::Mode mode) const override {
-    return mode == QClipboard::Selection ? selection : GenotypeBox::clipboardText(mode);
-  }
-};
-
 struct BoxFixture : ::testing::Test {
   testing::FakeServices fakes;
   QWidget form;
-  SelectionBox* box = new SelectionBox(&form, fakes.services.clipboard);
+  testing::SelectionBox* box = new testing::SelectionBox(&form, fakes.services.clipboard);
   QSignalSpy changes{box, &QLineEdit::textChanged};
 
   BoxFixture() {

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "../../support/fakes.h"
+#include "../../support/selection_box.h"
 #include "pea_forms/pea_form_controls.h"
 #include "test_cross_logic/tester.h"
 #include "ui/twips.h"
@@ -90,18 +91,7 @@ bool isAscii(const QString& s) {
   return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-// A genotype box whose platform has a selection to paste with the middle
-// button, as X11 has.
-class Box final : public ui::GenotypeBox {
- public:
-  using GenotypeBox::GenotypeBox;
-  QString selection;
-
- protected:
-  QString clipboardText(QClipboard::Mode mode) const override {
-    return mode == QClipboard::Selection ? selection : GenotypeBox::clipboardText(mode);
-  }
-};
+using Box = SelectionBox;
 
 // What an edit may make of the text of its box, before the rule judges it.
 struct Expect {

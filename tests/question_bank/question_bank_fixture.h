@@ -58,11 +58,7 @@ struct QuestionBank : testing::ShellFixture {
   QString bankPath() const { return programFolder + QStringLiteral("/musir.dll"); }
 
   // The student opens the bank with the menu button.
-  void open() {
-    menu.show();
-    clickOn(control(menu.window(), "Image10"));
-    ASSERT_EQ(shownWindow(), form.window());
-  }
+  void open() { openFromMenu(form, "Image10"); }
 
   QWidget* w() const { return form.window(); }
   ui::ListBox* list() const { return control<ui::ListBox>(w(), "List1"); }

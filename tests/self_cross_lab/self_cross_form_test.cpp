@@ -48,11 +48,7 @@ struct SelfCrossLab : testing::ShellFixture {
   SelfCrossLab() { navigator.setForm(shell::Destination::SelfCross, &form); }
 
   // The student opens the laboratory from the menu.
-  void open() {
-    menu.show();
-    clickOn(control(menu.window(), "Image5"));
-    ASSERT_EQ(shownWindow(), form.window());
-  }
+  void open() { openFromMenu(form, "Image5"); }
 
   QWidget* w() const { return form.window(); }
   QLineEdit* text1() const { return control<QLineEdit>(w(), "Text1"); }

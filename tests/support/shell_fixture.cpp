@@ -53,6 +53,12 @@ QWidget* ShellFixture::shownWindow() {
   return shown;
 }
 
+void ShellFixture::openFromMenu(ui::Form& form, const char* menuButton) {
+  menu.show();
+  clickOn(control(menu.window(), menuButton));
+  ASSERT_EQ(shownWindow(), form.window());
+}
+
 void ShellFixture::leaveExpectingTheMenuOnce(ui::Form& form, const char* returnButton, Way way) {
   const auto searches = finder.searches.size();
   if (way == Way::Button) {

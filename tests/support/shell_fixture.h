@@ -54,6 +54,9 @@ struct ShellFixture : ::testing::Test {
   // The one top-level window on screen, or nullptr.
   static QWidget* shownWindow();
 
+  // The student opens `form` with its menu button; the form alone is shown.
+  void openFromMenu(ui::Form& form, const char* menuButton);
+
   // The two ways out of a form, as a student takes them.
   enum class Way { Button, CloseBox };
   static constexpr Way kBothWays[] = {Way::Button, Way::CloseBox};

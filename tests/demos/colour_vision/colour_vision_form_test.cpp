@@ -67,11 +67,7 @@ struct ColourVisionLab : testing::ShellFixture {
   }
 
   // The student opens the laboratory from the menu.
-  void open() {
-    menu.show();
-    clickOn(control(menu.window(), "Image9"));
-    ASSERT_EQ(shownWindow(), form.window());
-  }
+  void open() { openFromMenu(form, "Image9"); }
 
   // Chinese comes as the input method's commit, as a student types it.
   void commit(const QString& text) const {

@@ -31,11 +31,7 @@ struct PhageLab : testing::ShellFixture {
   PhageLab() { navigator.setForm(shell::Destination::Phage, &form); }
 
   // The student opens the demonstration from the menu.
-  void open() {
-    menu.show();
-    clickOn(control(menu.window(), "Image1"));
-    ASSERT_EQ(shownWindow(), form.window());
-  }
+  void open() { openFromMenu(form, "Image1"); }
 
   QWidget* w() const { return form.window(); }
   void click(const char* button) { clickOn(control(w(), button)); }

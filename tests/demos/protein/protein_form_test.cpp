@@ -48,11 +48,7 @@ struct ProteinLab : testing::ShellFixture {
   ProteinLab() { navigator.setForm(shell::Destination::Protein, &form); }
 
   // The student opens the exercise from the menu.
-  void open() {
-    menu.show();
-    clickOn(control(menu.window(), "Image2"));
-    ASSERT_EQ(shownWindow(), form.window());
-  }
+  void open() { openFromMenu(form, "Image2"); }
 
   QWidget* w() const { return form.window(); }
   QLineEdit* box(Strand strand) const { return control<QLineEdit>(w(), boxName(strand)); }

@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 
 #include "office/document_viewer.h"
-#include "office/docx.h"
-#include "office/units.h"
+#include "docx/docx.h"
+#include "docx/units.h"
 #include "office/word_session.h"
 #include "platform/services.h"
 

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "demos/segregation/form/segregation_form.h"
-#include "platform/desktop.h"
+#include "platform/clock.h"
 #include "platform/random.h"
 #include "shell/navigation.h"
 

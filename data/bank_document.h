@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bank_source.h"
-#include "office/document_model.h"
+#include "docx/document_model.h"
 
 namespace tess::bank {
 

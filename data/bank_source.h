@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-#include "office/document_model.h"
+#include "docx/document_model.h"
 
 namespace tess::bank {
 

@@ -12,7 +12,7 @@
 
 #include "bank_document.h"
 #include "bank_source.h"
-#include "office/docx.h"
+#include "docx/docx.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "office/office_probe.h"
 #include "office/word_session.h"
 #include "pea_forms/genotype_change.h"
+#include "platform/desktop/printers.h"
 #include "platform/file_in_use.h"
-#include "platform/printers.h"
 #include "shell/sounds.h"
 
 namespace tess::cross_lab {

@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "office/document_viewer.h"
-#include "office/docx.h"
-#include "office/render.h"
+#include "docx/docx.h"
+#include "docx/render.h"
 #include "platform/services.h"
 
 namespace tess::office {

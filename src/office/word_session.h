@@ -21,7 +21,7 @@
 #include <functional>
 #include <memory>
 
-#include "office/document_model.h"
+#include "docx/document_model.h"
 
 namespace tess::platform {
 class Clipboard;

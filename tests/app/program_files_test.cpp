@@ -20,10 +20,10 @@
 #include <thread>
 
 #include "app/forms.h"
-#include "office/docx.h"
+#include "docx/docx.h"
 #include "office_fakes.h"
-#include "platform/midi_sequencer.h"
-#include "platform/wave_player.h"
+#include "platform/desktop/midi_sequencer.h"
+#include "platform/desktop/wave_player.h"
 #include "question_bank/bank.h"
 #include "shell/sounds.h"
 #include "shell_fixture.h"

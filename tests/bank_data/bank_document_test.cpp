@@ -13,8 +13,8 @@
 #include <algorithm>
 
 #include "bank_source.h"
-#include "office/docx.h"
-#include "office/render.h"
+#include "docx/docx.h"
+#include "docx/render.h"
 #include "office/word_session.h"
 #include "office_fakes.h"
 #include "print.h"

@@ -6,7 +6,7 @@
 
 #include "cross_lab/cross_form.h"
 #include "cross_lab/cross_report.h"
-#include "office/docx.h"
+#include "docx/docx.h"
 #include "office_fakes.h"
 #include "shell_fixture.h"
 #include "ui/letter_box.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "fixtures.h"
-#include "office/docx.h"
+#include "docx/docx.h"
 #include "office/word_session.h"
 #include "office_fakes.h"
 

@@ -9,7 +9,7 @@
 
 #include "fixtures.h"
 #include "libreoffice.h"
-#include "office/docx.h"
+#include "docx/docx.h"
 #include "office/word_session.h"
 #include "office_fakes.h"
 

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "fixtures.h"
-#include "office/docx.h"
+#include "docx/docx.h"
 #include "office/word_session.h"
 #include "office_fakes.h"
 

@@ -1,4 +1,4 @@
-#include "platform/midi_sequencer.h"
+#include "platform/desktop/midi_sequencer.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/midi_sequencer.h"
+#include "platform/desktop/midi_sequencer.h"
 
 namespace tess::platform {
 namespace {

@@ -16,9 +16,9 @@
 
 #include "office/document_viewer.h"
 #include "office_fakes.h"
-#include "platform/instance_link.h"
+#include "platform/desktop/instance_link.h"
+#include "platform/desktop/sound_module.h"
 #include "platform/private_folder.h"
-#include "platform/sound_module.h"
 
 namespace tess::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/wave_player.h"
+#include "platform/desktop/wave_player.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "office/document_model.h"
+#include "docx/document_model.h"
 
 namespace tess::testing {
 

@@ -10,8 +10,8 @@
 
 #include "fakes.h"
 #include "form_driver.h"
-#include "platform/midi_sequencer.h"
-#include "platform/wave_player.h"
+#include "platform/desktop/midi_sequencer.h"
+#include "platform/desktop/wave_player.h"
 #include "ui/controls.h"
 
 namespace tess::shell {

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "office/docx.h"
-#include "office/package.h"
+#include "docx/docx.h"
+#include "docx/package.h"
 #include "office_fakes.h"
 #include "shell_fixture.h"
 #include "ui/twips.h"

@@ -1,0 +1,11 @@
+#include "platform/desktop/printers.h"
+
+#include <QPrinterInfo>
+
+namespace tess::platform {
+
+int InstalledPrinterCount() {
+  return static_cast<int>(QPrinterInfo::availablePrinterNames().size());
+}
+
+}  // namespace tess::platform

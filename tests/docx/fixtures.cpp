@@ -1,0 +1,111 @@
+#include "fixtures.h"
+
+#include <QBuffer>
+#include <QFile>
+
+#include "docx/package.h"
+#include "docx/units.h"
+
+namespace tess::testing {
+
+using office::Alignment;
+using office::CharFormat;
+
+QByteArray pngPicture(QColor colour, int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+office::DocumentModel bankDocument() {
+  const CharFormat song{QStringLiteral("宋体"), 10.5};
+  const CharFormat hei{QStringLiteral("黑体"), 12};
+  office::DocumentModel d;
+  d.appendText(u"题库说明", hei);
+  d.appendParagraphEnd(Alignment::Center, hei);
+
+  qsizetype start = d.size();
+  d.appendText(u"豌豆的高茎对矮茎为显性，Dd自交后代中高茎占（  ）", song);
+  d.appendParagraphEnd(Alignment::Justify, song);
+  d.appendText(u"A．1/4\tB．1/2\tC．3/4\tD．1", song);
+  d.addBookmark(QStringLiteral("单选题第1题"), start, d.size());
+  d.appendParagraphEnd(Alignment::Left, song);
+
+  start = d.size();
+  d.appendText(u"观察下图：", song);
+  auto picture = std::make_shared<office::Picture>();
+  picture->data = pngPicture(Qt::red);
+  picture->contentType = QStringLiteral("image/png");
+  picture->widthEmu = 60 * office::kEmuPerPixel;
+  picture->heightEmu = 30 * office::kEmuPerPixel;
+  d.appendPicture(picture, song);
+  d.appendText(u"图中花色为（  ）", song);
+  d.addBookmark(QStringLiteral("单选题第2题"), start, d.size());
+  d.appendParagraphEnd(Alignment::Left, song);
+
+  start = d.size();
+  d.appendText(u"下列属于相对性状的是（  ）", hei);
+  d.addBookmark(QStringLiteral("多选题第1题"), start, d.size());
+  d.appendParagraphEnd(Alignment::Left, hei);
+  return d;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray zipOf(const std::vector<std::pair<QString, QByteArray>>& parts) {
+  return office::writePackage(parts).value_or(QByteArray());
+}
+
+QByteArray packageWithBody(const QByteArray& documentXml, const QByteArray& extraRels,
+                           std::vector<std::pair<QString, QByteArray>> extraParts) {
+  const QByteArray types =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+      "<Default Extension=\"rels\" "
+      "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+      "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+      "<Default Extension=\"png\" ContentType=\"image/png\"/>"
+      "<Override PartName=\"/word/document.xml\" "
+      "ContentType=\"application/"
+      "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+      "</Types>";
+  const QByteArray rootRels =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+      "<Relationship Id=\"rId1\" "
+      "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+      "Target=\"word/document.xml\"/></Relationships>";
+  const QByteArray docRels =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
+      extraRels + "</Relationships>";
+  std::vector<std::pair<QString, QByteArray>> parts{
+      {QStringLiteral("[Content_Types].xml"), types},
+      {QStringLiteral("_rels/.rels"), rootRels},
+      {QStringLiteral("word/document.xml"), documentXml},
+      {QStringLiteral("word/_rels/document.xml.rels"), docRels}};
+  for (auto& p : extraParts) parts.push_back(std::move(p));
+  return zipOf(parts);
+}
+
+}  // namespace tess::testing
+
+namespace tess::office {
+
+void PrintTo(ReadError error, std::ostream* out) {
+  static const char* const names[] = {
+      "None",        "FileTooLarge", "NotAZip",           "TooManyEntries", "MissingPart",
+      "CorruptPart", "PartTooLarge", "ZipBomb",           "MalformedXml",   "NotADocument",
+      "Dtd",         "TooDeep",      "TooManyAttributes", "TooMuchMarkup",  "StoryTooLong"};
+  const auto i = static_cast<size_t>(error);
+  *out << (i < std::size(names) ? names[i] : "ReadError?");
+}
+
+}  // namespace tess::office

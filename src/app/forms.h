@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cross_lab/cross_form.h"
+#include "cross/form/cross_form.h"
 #include "demos/colour_vision/form/colour_vision_form.h"
 #include "demos/phage/phage_form.h"
 #include "demos/protein/protein_form.h"
@@ -35,7 +35,7 @@ class Forms {
   shell::MainMenu menu_;
   shell::InfoForm info_;
   self_cross_lab::SelfCrossForm selfCross_;
-  cross_lab::CrossForm cross_;
+  cross::CrossForm cross_;
   test_cross_lab::TestCrossForm testCross_;
   phage::PhageForm phage_;
   protein::ProteinForm protein_;

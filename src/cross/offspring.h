@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <array>
 
-#include "cross_lab/pair_cross.h"
+#include "cross/pair_cross.h"
 
-namespace tess::cross_lab {
+namespace tess::cross {
 
 struct OffspringTable {
   std::array<QStringList, 3> pairKinds;          // List1, List3, List5 (List11, ...)
@@ -38,4 +38,4 @@ void AppendOffspringProbabilities(OffspringTable& table, int fatherLength);
 // Each probability divided by the smallest of them.
 void AppendRatioTerms(OffspringTable& table);
 
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

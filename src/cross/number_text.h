@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace tess::cross_lab {
+namespace tess::cross {
 
 // The general form: at most 15 significant digits, a "0" before the point
 // below 1, no trailing zeros, no point for a whole number.
@@ -16,4 +16,4 @@ QString TwoDecimalsText(double value);
 // Reads a number text back with "." as the separator; anything else reads as 0.
 double ReadNumberText(const QString& text);
 
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

@@ -1,9 +1,9 @@
-#include "cross_lab/cross_analyses.h"
+#include "cross/cross_analyses.h"
 
 #include "genetics/checks.h"
 #include "genetics/gametes.h"
 
-namespace tess::cross_lab {
+namespace tess::cross {
 using genetics::kBreak;
 
 QString CrossTypeNote(const QString& text1, const QString& text2, const genetics::AlleleLetters& pz,
@@ -105,4 +105,4 @@ void CrossAnalyses::crossPairPhenotypes(int pair) {
                                      trait.recessiveWord());
 }
 
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

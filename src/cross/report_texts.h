@@ -3,9 +3,9 @@
 
 #include <QString>
 
-#include "cross_lab/offspring.h"
+#include "cross/offspring.h"
 
-namespace tess::cross_lab {
+namespace tess::cross {
 
 inline const QString kSelfCrossNote = QStringLiteral("【特别说明：此杂交组合相当于自交过程】");
 inline const QString kTestCrossNote = QStringLiteral("【特别说明：此杂交组合相当于测交过程】");
@@ -17,4 +17,4 @@ enum class GenotypeTextFor { MessageArea, ReportCopy };
 QString OffspringGenotypeText(const OffspringTable& genotypes, GenotypeTextFor target);
 QString OffspringPhenotypeText(const OffspringTable& phenotypes, const QString& crossTypeNote);
 
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

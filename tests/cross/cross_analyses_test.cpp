@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "cross_lab/cross_analyses.h"
+#include "cross/cross_analyses.h"
 
-namespace tess::cross_lab {
+namespace tess::cross {
 namespace {
 
 const QString B = QStringLiteral("\r\n");
@@ -305,4 +305,4 @@ TEST(CrossTypeNote, SelfCrossTestCrossOrNone) {
 }
 
 }  // namespace
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "cross_lab/cross_form.h"
-#include "cross_lab/cross_report.h"
-#include "cross_lab/report_texts.h"
+#include "cross/form/cross_form.h"
+#include "cross/cross_report.h"
+#include "cross/report_texts.h"
 #include "docx/docx.h"
 #include "office_fakes.h"
 #include "platform/desktop/printers.h"
@@ -16,7 +16,7 @@
 #include "ui/letter_box.h"
 #include "ui/twips.h"
 
-namespace tess::cross_lab {
+namespace tess::cross {
 namespace {
 
 using testing::clickOn;
@@ -468,4 +468,4 @@ TEST_F(CrossLab, FileInUseTest) {
 }
 
 }  // namespace
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

@@ -1,9 +1,9 @@
-#include "cross_lab/number_text.h"
+#include "cross/number_text.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace tess::cross_lab {
+namespace tess::cross {
 
 QString GeneralNumberText(double value) {
   if (value == 0 || !std::isfinite(value)) return QStringLiteral("0");
@@ -29,4 +29,4 @@ double ReadNumberText(const QString& text) {
   return ok ? value : 0.0;
 }
 
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

@@ -1,8 +1,8 @@
-#include "cross_lab/report_texts.h"
+#include "cross/report_texts.h"
 
 #include "genetics/genotype.h"
 
-namespace tess::cross_lab {
+namespace tess::cross {
 namespace {
 
 using genetics::kBreak;
@@ -32,4 +32,4 @@ QString OffspringPhenotypeText(const OffspringTable& phenotypes, const QString& 
          crossTypeNote;
 }
 
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

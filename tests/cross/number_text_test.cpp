@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "cross_lab/number_text.h"
+#include "cross/number_text.h"
 
-namespace tess::cross_lab {
+namespace tess::cross {
 namespace {
 
 struct GeneralCase {
@@ -51,4 +51,4 @@ TEST(NumberText, ReadsBackWithThePoint) {
 }
 
 }  // namespace
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

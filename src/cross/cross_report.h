@@ -10,7 +10,7 @@ namespace tess::office {
 class WordSession;
 }
 
-namespace tess::cross_lab {
+namespace tess::cross {
 
 // What the report reads of the form after the analyses are refreshed.
 struct CrossReportSource {
@@ -35,4 +35,4 @@ CrossReport MakeCrossReport(const CrossReportSource& source, const QDate& date, 
 // Types the report at the selection of a session with a new document.
 void TypeCrossReport(office::WordSession& word, const CrossReport& report);
 
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

@@ -1,9 +1,9 @@
-#include "cross_lab/cross_report.h"
+#include "cross/cross_report.h"
 
 #include "genetics/genotype.h"
 #include "office/word_session.h"
 
-namespace tess::cross_lab {
+namespace tess::cross {
 
 namespace {
 
@@ -51,4 +51,4 @@ void TypeCrossReport(office::WordSession& word, const CrossReport& report) {
   word.Selection().HomeKey(office::word::Unit::Story);
 }
 
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "cross_lab/cross_analyses.h"
+#include "cross/cross_analyses.h"
 #include "genetics/genotype.h"
 #include "office/office_services.h"
 #include "pea_forms/pea_form_controls.h"
@@ -14,7 +14,7 @@
 #include "ui/letter_box.h"
 #include "ui/picture_list.h"
 
-namespace tess::cross_lab {
+namespace tess::cross {
 
 // The controls of CrossForm, made at each load.
 struct CrossFormControls : pea_forms::PeaFormControls {
@@ -85,4 +85,4 @@ class CrossForm final : public ui::FormWith<CrossFormControls>, private CrossSur
   shell::Navigator& navigator_;
 };
 
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

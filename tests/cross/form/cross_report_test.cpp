@@ -4,14 +4,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "cross_lab/cross_form.h"
-#include "cross_lab/cross_report.h"
+#include "cross/form/cross_form.h"
+#include "cross/cross_report.h"
 #include "docx/docx.h"
 #include "office_fakes.h"
 #include "shell_fixture.h"
 #include "ui/letter_box.h"
 
-namespace tess::cross_lab {
+namespace tess::cross {
 namespace {
 
 const QString B = QStringLiteral("\r\n");
@@ -229,4 +229,4 @@ TEST_F(CrossExport, AWordThatCannotStartAfterTheProbeLeavesTheRefreshedForm) {
 }
 
 }  // namespace
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "cross_lab/pair_cross.h"
+#include "cross/pair_cross.h"
 
-namespace tess::cross_lab {
+namespace tess::cross {
 namespace {
 
 struct PairCase {
@@ -87,4 +87,4 @@ TEST(PairCrossTable, ARunLeavesNothingOfTheRunBefore) {
 }
 
 }  // namespace
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

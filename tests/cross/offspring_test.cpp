@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "cross_lab/offspring.h"
+#include "cross/offspring.h"
 
-namespace tess::cross_lab {
+namespace tess::cross {
 namespace {
 
 QStringList split(const char* text) {
@@ -173,4 +173,4 @@ TEST(OffspringTable, TakesOnlyRowsWithAKind) {
 }
 
 }  // namespace
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

@@ -7,13 +7,13 @@
 #include <QString>
 #include <array>
 
-#include "cross_lab/offspring.h"
-#include "cross_lab/pair_cross.h"
-#include "cross_lab/report_texts.h"
+#include "cross/offspring.h"
+#include "cross/pair_cross.h"
+#include "cross/report_texts.h"
 #include "genetics/checks.h"
 #include "genetics/genotype.h"
 
-namespace tess::cross_lab {
+namespace tess::cross {
 
 // What the analyses read and write of the form.
 class CrossSurface {
@@ -89,4 +89,4 @@ class CrossAnalyses {
   CrossSurface& surface_;
 };
 
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

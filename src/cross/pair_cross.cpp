@@ -1,8 +1,8 @@
-#include "cross_lab/pair_cross.h"
+#include "cross/pair_cross.h"
 
-#include "cross_lab/number_text.h"
+#include "cross/number_text.h"
 
-namespace tess::cross_lab {
+namespace tess::cross {
 namespace {
 
 const QString kCertain = QStringLiteral("1");
@@ -65,4 +65,4 @@ void PairCrossTable::crossPhenotypes(const QString& f1, const QString& f2, const
   }
 }
 
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

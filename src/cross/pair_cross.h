@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-namespace tess::cross_lab {
+namespace tess::cross {
 
 struct PairCrossTable {
   std::array<QString, 3> genotype;              // jya / jyb / jyc
@@ -22,4 +22,4 @@ struct PairCrossTable {
                        const QString& dominant, const QString& recessive);
 };
 
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

@@ -1,6 +1,6 @@
-#include "cross_lab/cross_form.h"
+#include "cross/form/cross_form.h"
 
-#include "cross_lab/cross_report.h"
+#include "cross/cross_report.h"
 #include "office/office_probe.h"
 #include "office/word_session.h"
 #include "pea_forms/genotype_change.h"
@@ -8,7 +8,7 @@
 #include "platform/file_in_use.h"
 #include "shell/sounds.h"
 
-namespace tess::cross_lab {
+namespace tess::cross {
 namespace {
 
 ui::JCButton* addButton(QWidget* form, const char* name, const QString& caption, int x) {
@@ -172,4 +172,4 @@ void CrossForm::setLabel1(const QString& caption) { c->Label1->setCaption(captio
 void CrossForm::setLabel7(const QString& caption) { c->Label7->setCaption(caption); }
 void CrossForm::setLabel10(const QString& caption) { c->Label10 = caption; }
 
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

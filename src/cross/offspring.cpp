@@ -1,8 +1,8 @@
-#include "cross_lab/offspring.h"
+#include "cross/offspring.h"
 
-#include "cross_lab/number_text.h"
+#include "cross/number_text.h"
 
-namespace tess::cross_lab {
+namespace tess::cross {
 namespace {
 
 int pairsTakingPart(int fatherLength) {
@@ -90,4 +90,4 @@ void AppendRatioTerms(OffspringTable& table) {
   }
 }
 
-}  // namespace tess::cross_lab
+}  // namespace tess::cross

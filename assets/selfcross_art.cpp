@@ -5,14 +5,14 @@
 
 #include "artwork.h"
 #include "pea_art.h"
-#include "self_cross_logic/offspring_pictures.h"
+#include "selfcross/offspring_pictures.h"
 
 namespace tess::artwork {
 namespace {
 
-using self_cross_lab::OffspringPicture;
-using self_cross_lab::PhenotypeClass;
-using self_cross_lab::PictureKind;
+using selfcross::OffspringPicture;
+using selfcross::PhenotypeClass;
+using selfcross::PictureKind;
 
 constexpr qreal kWidth = kPeaPictureSize.width();
 
@@ -167,9 +167,9 @@ QImage background() {
 
 void drawSelfCrossArt(Sink& sink) {
   sink.add(QStringLiteral("selfcross/background.jpg"), background());
-  for (const OffspringPicture& picture : self_cross_lab::offspringPictures()) {
+  for (const OffspringPicture& picture : selfcross::offspringPictures()) {
     sink.add(QStringLiteral("%1/%2.png")
-                 .arg(self_cross_lab::pictureFolder(picture.ref.list))
+                 .arg(selfcross::pictureFolder(picture.ref.list))
                  .arg(picture.ref.number),
              offspringPicture(picture));
   }

@@ -8,7 +8,7 @@
 #include "demos/protein/protein_form.h"
 #include "demos/segregation/form/segregation_form.h"
 #include "question_bank/form/question_bank_form.h"
-#include "self_cross_lab/self_cross_form.h"
+#include "selfcross/form/selfcross_form.h"
 #include "shell/info_form.h"
 #include "shell/main_menu.h"
 #include "shell/navigation.h"
@@ -34,7 +34,7 @@ class Forms {
  private:
   shell::MainMenu menu_;
   shell::InfoForm info_;
-  self_cross_lab::SelfCrossForm selfCross_;
+  selfcross::SelfCrossForm selfCross_;
   cross::CrossForm cross_;
   test_cross_lab::TestCrossForm testCross_;
   phage::PhageForm phage_;

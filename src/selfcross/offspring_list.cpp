@@ -1,8 +1,8 @@
-#include "self_cross_logic/offspring_list.h"
+#include "selfcross/offspring_list.h"
 
 #include <vector>
 
-namespace tess::self_cross_lab {
+namespace tess::selfcross {
 namespace {
 
 using genetics::kBreak;
@@ -68,4 +68,4 @@ QString offspringListText(const genetics::AlleleLetters& letters) {
          afterListHeading + offspringRatioText(n);
 }
 
-}  // namespace tess::self_cross_lab
+}  // namespace tess::selfcross

@@ -7,7 +7,7 @@
 
 #include "genetics/genotype.h"
 
-namespace tess::self_cross_lab {
+namespace tess::selfcross {
 
 // The offspring genotypes of the letter slots in listing order: a mixed pair Xx
 // gives XX, Xx, xx; pair 1 varies fastest, and of pairs 2 and 3 pair 2 is the
@@ -20,4 +20,4 @@ QString offspringRatioText(qsizetype genotypes);
 // The whole message-area text of the offspring list.
 QString offspringListText(const genetics::AlleleLetters& letters);
 
-}  // namespace tess::self_cross_lab
+}  // namespace tess::selfcross

@@ -1,4 +1,4 @@
-#include "self_cross_lab/self_cross_form.h"
+#include "selfcross/form/selfcross_form.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include "genetics/gamete_list.h"
 #include "genetics/genotype.h"
-#include "self_cross_logic/offspring_list.h"
-#include "self_cross_logic/offspring_pictures.h"
+#include "selfcross/offspring_list.h"
+#include "selfcross/offspring_pictures.h"
 #include "shell_fixture.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
@@ -18,7 +18,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
 }
 
-namespace tess::self_cross_lab {
+namespace tess::selfcross {
 namespace {
 
 using testing::clickOn;
@@ -531,4 +531,4 @@ TEST_F(SelfCrossLab, ReopeningStartsAnalysedAgainWhileTheCopyOutlivesTheVisit) {
 }
 
 }  // namespace
-}  // namespace tess::self_cross_lab
+}  // namespace tess::selfcross

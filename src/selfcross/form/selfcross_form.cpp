@@ -1,10 +1,10 @@
-#include "self_cross_lab/self_cross_form.h"
+#include "selfcross/form/selfcross_form.h"
 
 #include "genetics/checks.h"
 #include "genetics/gamete_list.h"
-#include "self_cross_logic/offspring_list.h"
+#include "selfcross/offspring_list.h"
 
-namespace tess::self_cross_lab {
+namespace tess::selfcross {
 namespace {
 
 const QColor kBlue(0, 0, 255);
@@ -115,4 +115,4 @@ void SelfCrossForm::亲本表型() {
   pea_forms::ShowPhenotype(c->pz, int(c->Text1->text().size()), c->qbbxWords, *c->qbbx);
 }
 
-}  // namespace tess::self_cross_lab
+}  // namespace tess::selfcross

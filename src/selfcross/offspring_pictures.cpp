@@ -1,8 +1,8 @@
-#include "self_cross_logic/offspring_pictures.h"
+#include "selfcross/offspring_pictures.h"
 
 #include <algorithm>
 
-namespace tess::self_cross_lab {
+namespace tess::selfcross {
 namespace {
 
 using genetics::PairState;
@@ -144,4 +144,4 @@ std::optional<PictureRef> genotypePictureIndex(qsizetype length,
   return std::nullopt;
 }
 
-}  // namespace tess::self_cross_lab
+}  // namespace tess::selfcross

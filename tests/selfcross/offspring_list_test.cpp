@@ -1,10 +1,10 @@
-#include "self_cross_logic/offspring_list.h"
+#include "selfcross/offspring_list.h"
 
 #include <gtest/gtest.h>
 
 #include "genetics/genotype.h"
 
-namespace tess::self_cross_lab {
+namespace tess::selfcross {
 namespace {
 
 genetics::AlleleLetters slots(const QString& genotype) { return genetics::SplitGenotype(genotype); }
@@ -100,4 +100,4 @@ INSTANTIATE_TEST_SUITE_P(
         RatioCase{2, ""}));
 
 }  // namespace
-}  // namespace tess::self_cross_lab
+}  // namespace tess::selfcross

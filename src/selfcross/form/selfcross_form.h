@@ -7,12 +7,12 @@
 
 #include "genetics/genotype.h"
 #include "pea_forms/pea_form_controls.h"
-#include "self_cross_logic/offspring_pictures.h"
+#include "selfcross/offspring_pictures.h"
 #include "shell/navigation.h"
 #include "ui/form.h"
 #include "ui/picture_list.h"
 
-namespace tess::self_cross_lab {
+namespace tess::selfcross {
 
 // The controls of SelfCrossForm, made at each load.
 struct SelfCrossFormControls : pea_forms::OneBoxFormControls {
@@ -60,4 +60,4 @@ class SelfCrossForm final : public ui::FormWith<SelfCrossFormControls> {
   genetics::AlleleLetters parentAlleles;
 };
 
-}  // namespace tess::self_cross_lab
+}  // namespace tess::selfcross

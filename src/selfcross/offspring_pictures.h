@@ -12,7 +12,7 @@
 #include "genetics/genotype.h"
 #include "genetics/picture_ref.h"
 
-namespace tess::self_cross_lab {
+namespace tess::selfcross {
 
 // A picture by its list (1 to 3) and its number in that list.
 using genetics::PictureRef;
@@ -54,4 +54,4 @@ const OffspringPicture& offspringPicture(PictureRef ref);
 std::optional<PictureRef> genotypePictureIndex(qsizetype length,
                                                const genetics::AlleleLetters& letters);
 
-}  // namespace tess::self_cross_lab
+}  // namespace tess::selfcross

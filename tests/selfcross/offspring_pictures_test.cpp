@@ -1,4 +1,4 @@
-#include "self_cross_logic/offspring_pictures.h"
+#include "selfcross/offspring_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "genetics/genotype.h"
 
-namespace tess::self_cross_lab {
+namespace tess::selfcross {
 namespace {
 
 genetics::AlleleLetters slots(const QString& genotype) { return genetics::SplitGenotype(genotype); }
@@ -241,4 +241,4 @@ TEST(DrawnPicture, NoMoreThanTheListsHold) {
 }
 
 }  // namespace
-}  // namespace tess::self_cross_lab
+}  // namespace tess::selfcross

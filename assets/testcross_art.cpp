@@ -5,13 +5,13 @@
 
 #include "artwork.h"
 #include "pea_art.h"
-#include "test_cross_logic/offspring_picture.h"
+#include "testcross/offspring_picture.h"
 
 namespace tess::artwork {
 namespace {
 
-using test_cross_lab::OffspringClass;
-using test_cross_lab::PictureContent;
+using testcross::OffspringClass;
+using testcross::PictureContent;
 
 constexpr qreal kWidth = kPeaPictureSize.width();
 
@@ -145,14 +145,14 @@ QImage formBackground() {
 
 void drawTestCrossArt(Sink& sink) {
   sink.add(QStringLiteral("testcross/background.jpg"), formBackground());
-  const auto name = [](test_cross_lab::PictureRef n) {
+  const auto name = [](testcross::PictureRef n) {
     const QString& folder =
-        n.list == 1 ? test_cross_lab::kImageList1Folder : test_cross_lab::kImageList2Folder;
+        n.list == 1 ? testcross::kImageList1Folder : testcross::kImageList2Folder;
     return QStringLiteral("%1/%2.png").arg(folder).arg(n.number);
   };
-  sink.add(name(test_cross_lab::kNeutralPicture), neutralPicture());
-  for (const test_cross_lab::PictureRow& row : test_cross_lab::genotypePictureIndex()) {
-    sink.add(name(row.picture), classPicture(test_cross_lab::pictureContent(row)));
+  sink.add(name(testcross::kNeutralPicture), neutralPicture());
+  for (const testcross::PictureRow& row : testcross::genotypePictureIndex()) {
+    sink.add(name(row.picture), classPicture(testcross::pictureContent(row)));
   }
 }
 

@@ -12,7 +12,7 @@
 #include "shell/info_form.h"
 #include "shell/main_menu.h"
 #include "shell/navigation.h"
-#include "test_cross_lab/test_cross_form.h"
+#include "testcross/form/testcross_form.h"
 
 namespace tess::app {
 
@@ -36,7 +36,7 @@ class Forms {
   shell::InfoForm info_;
   selfcross::SelfCrossForm selfCross_;
   cross::CrossForm cross_;
-  test_cross_lab::TestCrossForm testCross_;
+  testcross::TestCrossForm testCross_;
   phage::PhageForm phage_;
   protein::ProteinForm protein_;
   segregation::SegregationForm segregation_;

@@ -18,7 +18,7 @@
 #include "../../support/fakes.h"
 #include "../../support/selection_box.h"
 #include "pea_forms/pea_form_controls.h"
-#include "test_cross_logic/tester.h"
+#include "testcross/tester.h"
 #include "ui/twips.h"
 
 namespace tess::testing {
@@ -212,8 +212,8 @@ class Lab {
         formStep = [this, &e] {
           if (*e.letters != SplitGenotype(e.box->text()))
             finding("the form's step ran before the slots were split");
-          tester_->setText(test_cross_lab::testerGenotype(e.box->text()));
-          testerWords_->setCaption(test_cross_lab::testerPhenotypeWords(tester_->text()));
+          tester_->setText(testcross::testerGenotype(e.box->text()));
+          testerWords_->setCaption(testcross::testerPhenotypeWords(tester_->text()));
         };
       }
       // As the one-box forms set it up.
@@ -481,9 +481,9 @@ class Lab {
     if (tester_) {
       // Only Latin letters keep their length in lower case.
       const QString mother = c_.Text1->text();
-      if (isAscii(mother) && tester_->text() != test_cross_lab::testerGenotype(mother))
+      if (isAscii(mother) && tester_->text() != testcross::testerGenotype(mother))
         finding("a tester that is not the mother's");
-      if (testerWords_->caption() != test_cross_lab::testerPhenotypeWords(tester_->text()))
+      if (testerWords_->caption() != testcross::testerPhenotypeWords(tester_->text()))
         finding("tester words that are not the tester's");
     }
     remember();

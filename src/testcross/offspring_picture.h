@@ -12,7 +12,7 @@
 #include "genetics/genotype.h"
 #include "genetics/picture_ref.h"
 
-namespace tess::test_cross_lab {
+namespace tess::testcross {
 
 // A picture by its store (1: ImageList1, 2: ImageList2) and its number there.
 using genetics::PictureRef;
@@ -76,4 +76,4 @@ PictureContent pictureContent(const PictureRow& row);
 // The picture for a mother of `length` letters; none for an empty box.
 std::optional<PictureRef> offspringPicture(const genetics::AlleleLetters& letters, int length);
 
-}  // namespace tess::test_cross_lab
+}  // namespace tess::testcross

@@ -1,8 +1,8 @@
-#include "test_cross_logic/tester.h"
+#include "testcross/tester.h"
 
 #include "genetics/genotype.h"
 
-namespace tess::test_cross_lab {
+namespace tess::testcross {
 
 QString testerGenotype(const QString& mother) {
   QString tester;
@@ -21,4 +21,4 @@ QString testerPhenotypeWords(const QString& tester) {
   return words;
 }
 
-}  // namespace tess::test_cross_lab
+}  // namespace tess::testcross

@@ -1,10 +1,10 @@
-#include "test_cross_logic/offspring_list.h"
+#include "testcross/offspring_list.h"
 
 #include <gtest/gtest.h>
 
 #include "genetics/gamete_list.h"
 
-namespace tess::test_cross_lab {
+namespace tess::testcross {
 namespace {
 
 struct ListCase {
@@ -80,4 +80,4 @@ TEST(OffspringListText, ASingleItemStandsAloneAndTheRatioHeadingEndsWithABlank) 
 }
 
 }  // namespace
-}  // namespace tess::test_cross_lab
+}  // namespace tess::testcross

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace tess::test_cross_lab {
+namespace tess::testcross {
 
 // For each pair whose second letter is present, that letter in lower case,
 // written twice: "DdTtRr" gives "ddttrr", "DdT" gives "dd".
@@ -13,4 +13,4 @@ QString testerGenotype(const QString& mother);
 // its pairs joined ("矮茎顶生" for four letters); empty below two letters.
 QString testerPhenotypeWords(const QString& tester);
 
-}  // namespace tess::test_cross_lab
+}  // namespace tess::testcross

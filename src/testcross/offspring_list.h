@@ -7,7 +7,7 @@
 
 #include "genetics/genotype.h"
 
-namespace tess::test_cross_lab {
+namespace tess::testcross {
 
 // The header of the mother's gamete list.
 inline const QString kGameteListHeader =
@@ -21,4 +21,4 @@ QStringList testCrossOffspring(const genetics::AlleleLetters& letters);
 // The whole message-area text of the offspring list.
 QString testCrossOffspringText(const genetics::AlleleLetters& letters);
 
-}  // namespace tess::test_cross_lab
+}  // namespace tess::testcross

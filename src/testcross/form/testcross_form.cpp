@@ -1,12 +1,12 @@
-#include "test_cross_lab/test_cross_form.h"
+#include "testcross/form/testcross_form.h"
 
 #include "genetics/checks.h"
 #include "genetics/gamete_list.h"
-#include "test_cross_logic/offspring_list.h"
-#include "test_cross_logic/offspring_picture.h"
-#include "test_cross_logic/tester.h"
+#include "testcross/offspring_list.h"
+#include "testcross/offspring_picture.h"
+#include "testcross/tester.h"
 
-namespace tess::test_cross_lab {
+namespace tess::testcross {
 
 namespace {
 
@@ -150,4 +150,4 @@ void TestCrossForm::ShowOffspringPicture() {
   if (!picture.isNull()) c->Image2->setPicture(picture);
 }
 
-}  // namespace tess::test_cross_lab
+}  // namespace tess::testcross

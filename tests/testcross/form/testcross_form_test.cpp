@@ -1,4 +1,4 @@
-#include "test_cross_lab/test_cross_form.h"
+#include "testcross/form/testcross_form.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include "genetics/checks.h"
 #include "genetics/gamete_list.h"
 #include "shell_fixture.h"
-#include "test_cross_logic/offspring_list.h"
-#include "test_cross_logic/offspring_picture.h"
+#include "testcross/offspring_list.h"
+#include "testcross/offspring_picture.h"
 #include "ui/twips.h"
 
-namespace tess::test_cross_lab {
+namespace tess::testcross {
 namespace {
 
 using testing::clickOn;
@@ -75,7 +75,7 @@ struct TestCrossLab : testing::ShellFixture {
     QTest::keyClick(box("Text1"), letter);
   }
 
-  test_cross_lab::TestCrossForm form{host, fakes.services, navigator};
+  testcross::TestCrossForm form{host, fakes.services, navigator};
 };
 
 TEST_F(TestCrossLab, OpensFromTheMenuWithItsDesign) {
@@ -523,4 +523,4 @@ TEST_F(TestCrossLab, ReopeningStartsAgainFromTheLoadGenotype) {
 }
 
 }  // namespace
-}  // namespace tess::test_cross_lab
+}  // namespace tess::testcross

@@ -1,8 +1,8 @@
-#include "test_cross_logic/offspring_list.h"
+#include "testcross/offspring_list.h"
 
 #include "genetics/gamete_list.h"
 
-namespace tess::test_cross_lab {
+namespace tess::testcross {
 
 using genetics::kBreak;
 
@@ -30,4 +30,4 @@ QString testCrossOffspringText(const genetics::AlleleLetters& letters) {
          kBreak + kBreak + genetics::gameteRatioText(n);
 }
 
-}  // namespace tess::test_cross_lab
+}  // namespace tess::testcross

@@ -8,11 +8,11 @@
 #include "genetics/genotype.h"
 #include "pea_forms/pea_form_controls.h"
 #include "shell/navigation.h"
-#include "test_cross_logic/offspring_picture.h"
+#include "testcross/offspring_picture.h"
 #include "ui/form.h"
 #include "ui/picture_list.h"
 
-namespace tess::test_cross_lab {
+namespace tess::testcross {
 
 // The controls of TestCrossForm, made at each load.
 struct TestCrossFormControls : pea_forms::OneBoxFormControls {
@@ -59,4 +59,4 @@ class TestCrossForm final : public ui::FormWith<TestCrossFormControls> {
   genetics::AlleleLetters parentAlleles;
 };
 
-}  // namespace tess::test_cross_lab
+}  // namespace tess::testcross

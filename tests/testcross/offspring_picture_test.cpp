@@ -1,4 +1,4 @@
-#include "test_cross_logic/offspring_picture.h"
+#include "testcross/offspring_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <deque>
 #include <map>
 
-namespace tess::test_cross_lab {
+namespace tess::testcross {
 namespace {
 
 // Every picture is 248 x 306 pixels.
@@ -357,4 +357,4 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{"DD11RR", PictureRef{2, 3}}));
 
 }  // namespace
-}  // namespace tess::test_cross_lab
+}  // namespace tess::testcross

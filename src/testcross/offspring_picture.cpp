@@ -1,8 +1,8 @@
-#include "test_cross_logic/offspring_picture.h"
+#include "testcross/offspring_picture.h"
 
 #include <algorithm>
 
-namespace tess::test_cross_lab {
+namespace tess::testcross {
 
 using genetics::PairState;
 
@@ -151,4 +151,4 @@ std::optional<PictureRef> offspringPicture(const genetics::AlleleLetters& letter
   return std::nullopt;
 }
 
-}  // namespace tess::test_cross_lab
+}  // namespace tess::testcross

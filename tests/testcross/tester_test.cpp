@@ -1,8 +1,8 @@
-#include "test_cross_logic/tester.h"
+#include "testcross/tester.h"
 
 #include <gtest/gtest.h>
 
-namespace tess::test_cross_lab {
+namespace tess::testcross {
 namespace {
 
 struct TesterCase {
@@ -35,4 +35,4 @@ INSTANTIATE_TEST_SUITE_P(EveryLength, Tester,
                                            TesterCase{"DxTtRr", "xxttrr", "矮茎顶生白花"}));
 
 }  // namespace
-}  // namespace tess::test_cross_lab
+}  // namespace tess::testcross

@@ -5,8 +5,8 @@
 #include <QtMath>
 
 #include "artwork.h"
-#include "demos/phage/core/animation.h"
-#include "demos/phage/core/scene.h"
+#include "demos/phage/animation.h"
+#include "demos/phage/scene.h"
 
 namespace tess::artwork {
 namespace {

@@ -1,4 +1,4 @@
-#include "demos/phage/core/animation.h"
+#include "demos/phage/animation.h"
 
 #include <gtest/gtest.h>
 

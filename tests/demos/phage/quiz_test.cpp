@@ -1,4 +1,4 @@
-#include "demos/phage/core/quiz.h"
+#include "demos/phage/quiz.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "demos/phage/core/scene.h"
+#include "demos/phage/scene.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QtMath>
 
-#include "demos/phage/core/animation.h"
+#include "demos/phage/animation.h"
 
 namespace tess::phage {
 namespace {

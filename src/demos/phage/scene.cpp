@@ -1,4 +1,4 @@
-#include "demos/phage/core/scene.h"
+#include "demos/phage/scene.h"
 
 #include <QtMath>
 #include <algorithm>

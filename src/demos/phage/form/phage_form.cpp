@@ -1,6 +1,6 @@
-#include "demos/phage/phage_form.h"
+#include "demos/phage/form/phage_form.h"
 
-#include "demos/phage/core/quiz.h"
+#include "demos/phage/quiz.h"
 #include "ui/twips.h"
 
 namespace tess::phage {

@@ -1,4 +1,4 @@
-#include "demos/phage/phage_form.h"
+#include "demos/phage/form/phage_form.h"
 
 #include <gtest/gtest.h>
 

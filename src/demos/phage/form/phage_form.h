@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "demos/phage/core/animation.h"
+#include "demos/phage/animation.h"
 #include "platform/timer.h"
 #include "shell/navigation.h"
 #include "ui/controls.h"

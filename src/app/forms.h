@@ -5,7 +5,7 @@
 #include "cross/form/cross_form.h"
 #include "demos/colour_vision/form/colour_vision_form.h"
 #include "demos/phage/form/phage_form.h"
-#include "demos/protein/protein_form.h"
+#include "demos/protein/form/protein_form.h"
 #include "demos/segregation/form/segregation_form.h"
 #include "question_bank/form/question_bank_form.h"
 #include "selfcross/form/selfcross_form.h"

@@ -1,4 +1,4 @@
-#include "demos/protein/protein_form.h"
+#include "demos/protein/form/protein_form.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "office/document_viewer.h"
 #include "docx/docx.h"
 #include "docx/units.h"
+#include "office/document_viewer.h"
 #include "office/word_session.h"
 #include "platform/services.h"
 

@@ -10,9 +10,9 @@
 #include <QSaveFile>
 #include <QTextStream>
 
-#include "bank_document.h"
-#include "bank_source.h"
 #include "docx/docx.h"
+#include "question_bank/bank_document.h"
+#include "question_bank/bank_source.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <cmath>
 
-#include "office/document_viewer.h"
 #include "docx/docx.h"
 #include "docx/render.h"
+#include "office/document_viewer.h"
 #include "platform/services.h"
 
 namespace tess::office {

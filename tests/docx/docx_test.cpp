@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "fixtures.h"
 #include "docx/docx.h"
 #include "docx/package.h"
 #include "docx/units.h"
+#include "fixtures.h"
 
 namespace tess::office {
 namespace {

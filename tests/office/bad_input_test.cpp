@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "fixtures.h"
 #include "docx/docx.h"
+#include "fixtures.h"
 #include "office/word_session.h"
 #include "office_fakes.h"
 

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "docx/docx.h"
 #include "fixtures.h"
 #include "libreoffice.h"
-#include "docx/docx.h"
 #include "office/word_session.h"
 #include "office_fakes.h"
 

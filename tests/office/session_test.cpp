@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "fixtures.h"
 #include "docx/docx.h"
+#include "fixtures.h"
 #include "office/word_session.h"
 #include "office_fakes.h"
 

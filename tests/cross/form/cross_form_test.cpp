@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "cross/form/cross_form.h"
 #include "cross/cross_report.h"
+#include "cross/form/cross_form.h"
 #include "cross/report_texts.h"
 #include "docx/docx.h"
 #include "office_fakes.h"

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "cross/form/cross_form.h"
 #include "cross/cross_report.h"
+#include "cross/form/cross_form.h"
 #include "docx/docx.h"
 #include "office_fakes.h"
 #include "shell_fixture.h"

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "bank_source.h"
 #include "genetics/gametes.h"
 #include "genetics/genotype.h"
 #include "print.h"
+#include "question_bank/bank_source.h"
 
 namespace tess::bank {
 namespace {

@@ -12,12 +12,12 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "bank_source.h"
 #include "docx/docx.h"
 #include "docx/render.h"
 #include "office/word_session.h"
 #include "office_fakes.h"
 #include "print.h"
+#include "question_bank/bank_source.h"
 
 namespace tess::bank {
 namespace {

@@ -11,10 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "fixtures.h"
 #include "bank_fixture.h"
 #include "docx/docx.h"
 #include "docx/render.h"
+#include "fixtures.h"
 #include "office_fakes.h"
 #include "question_bank/form/question_bank_form.h"
 #include "shell_fixture.h"

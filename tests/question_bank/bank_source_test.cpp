@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "bank_document.h"
-#include "bank_source.h"
 #include "print.h"
+#include "question_bank/bank_document.h"
+#include "question_bank/bank_source.h"
 
 namespace tess::bank {
 namespace {

@@ -1,4 +1,4 @@
-#include "bank_document.h"
+#include "question_bank/bank_document.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "bank_source.h"
+#include "question_bank/bank_source.h"
 
 #include <QHash>
 #include <QRegularExpression>

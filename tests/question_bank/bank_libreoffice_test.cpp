@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "bank_source.h"
+#include "question_bank/bank_source.h"
 
 namespace tess::bank {
 namespace {

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "bank_source.h"
 #include "docx/document_model.h"
+#include "question_bank/bank_source.h"
 
 namespace tess::bank {
 

@@ -11,9 +11,25 @@ namespace tess::colour_vision {
 namespace {
 
 constexpr double kRingRadius = 114;
-constexpr double kSmallestDot = 1.4;
-constexpr double kLargestDot = 4.6;
-constexpr double kDotGap = 0.6;
+
+// Radii, and the paper left between neighbours.
+struct DotSizes {
+  double smallest;
+  double largest;
+  double gap;
+};
+constexpr DotSizes kDots{1.4, 4.6, 0.6};
+// A figure hidden from both red-green types stands out only by its hue
+// against a ground of two others: it reads where its strokes are several
+// dots wide, so those plates take finer dots and broader strokes.
+constexpr DotSizes kFineDots{0.9, 3.2, 0.4};
+
+const FigureDesign* hiddenFromBoth(const PlateDesign& design) {
+  for (const FigureDesign& f : design.figures) {
+    if (f.hiddenFrom == HiddenFrom::ProtansAndDeutans) return &f;
+  }
+  return nullptr;
+}
 
 // A generator whose numbers are the same with every standard library.
 class Draws {
@@ -28,9 +44,9 @@ class Draws {
 };
 
 // Fills the field with dots, the largest first, rejecting overlaps.
-std::vector<Dot> packDots(Draws& draws) {
+std::vector<Dot> packDots(Draws& draws, DotSizes sizes) {
   std::vector<Dot> dots;
-  constexpr double cell = 2 * kLargestDot + kDotGap;
+  const double cell = 2 * sizes.largest + sizes.gap;
   const int cells = int(std::ceil(2 * kFieldRadius / cell)) + 1;
   std::vector<std::vector<int>> grid(size_t(cells * cells));
   const auto cellOf = [&](const QPointF& p) {
@@ -40,7 +56,7 @@ std::vector<Dot> packDots(Draws& draws) {
   };
   constexpr int kSteps = 28;
   for (int step = 0; step <= kSteps; ++step) {
-    const double nominal = kLargestDot - (kLargestDot - kSmallestDot) * step / kSteps;
+    const double nominal = sizes.largest - (sizes.largest - sizes.smallest) * step / kSteps;
     // Smaller dots search longer for the gaps the larger ones left.
     const int tries = 400 + 160 * step;
     for (int attempt = 0; attempt < tries; ++attempt) {
@@ -56,7 +72,7 @@ std::vector<Dot> packDots(Draws& draws) {
         for (int x = std::max(cx - 1, 0); free && x <= std::min(cx + 1, cells - 1); ++x) {
           for (int other : grid[size_t(y * cells + x)]) {
             const Dot& d = dots[size_t(other)];
-            if (QLineF(centre, d.centre).length() < radius + d.radius + kDotGap) {
+            if (QLineF(centre, d.centre).length() < radius + d.radius + sizes.gap) {
               free = false;
               break;
             }
@@ -250,7 +266,7 @@ const PlateDesign& plateDesign(int plate) {
   // weakness. The weak plates change the cones less.
   static const std::array<PlateDesign, kPlateCount> designs{{
       {qRgb(120, 140, 170), {{Glyphs, Nobody, 0.25, 0.05, -0.72}}},
-      {qRgb(165, 150, 90), {{Glyphs, ProtansAndDeutans, 0.35, 0.28}}},
+      {qRgb(159, 151, 129), {{Glyphs, ProtansAndDeutans, 0.246, 0.227}}},
       {qRgb(110, 140, 110), {{Glyphs, Protans, 0.45}}},
       {qRgb(165, 165, 150), {{Glyphs, ProtansAndDeutans, 0.29, 0.22}}},
       {qRgb(200, 200, 140), {{Glyphs, Deutans, 0, -0.1}}, true},
@@ -269,11 +285,9 @@ const PlateDesign& plateDesign(int plate) {
 
 std::vector<LinearRgb> groundColours(const PlateDesign& design) {
   const LinearRgb ground = linearFromRgb(design.ground);
-  for (const FigureDesign& f : design.figures) {
-    if (f.hiddenFrom == HiddenFrom::ProtansAndDeutans) {
-      return {ground, withConeContrast(withConeContrast(ground, Cone::L, f.lContrast), Cone::M,
-                                       f.mContrast)};
-    }
+  if (const FigureDesign* f = hiddenFromBoth(design)) {
+    return {withConeContrast(ground, Cone::L, f->lContrast),
+            withConeContrast(ground, Cone::M, f->mContrast)};
   }
   return {ground};
 }
@@ -282,8 +296,8 @@ std::vector<LinearRgb> figureColours(const PlateDesign& design, int figure) {
   const FigureDesign& f = design.figures.at(size_t(figure));
   const LinearRgb ground = linearFromRgb(design.ground);
   if (f.hiddenFrom == HiddenFrom::ProtansAndDeutans) {
-    return {withConeContrast(ground, Cone::L, f.lContrast),
-            withConeContrast(ground, Cone::M, f.mContrast)};
+    return {ground,
+            withConeContrast(withConeContrast(ground, Cone::L, f.lContrast), Cone::M, f.mContrast)};
   }
   LinearRgb c = withConeContrast(ground, Cone::L, f.lContrast);
   c = withConeContrast(c, Cone::M, f.mContrast);
@@ -291,11 +305,13 @@ std::vector<LinearRgb> figureColours(const PlateDesign& design, int figure) {
 }
 
 QPainterPath figureOutline(int plate, int figure) {
-  const Shape shape = plateDesign(plate).figures.at(size_t(figure)).shape;
+  const PlateDesign& design = plateDesign(plate);
+  const Shape shape = design.figures.at(size_t(figure)).shape;
   const QString glyphs = readByNormalVision(plate).remove(QLatin1Char(' '));
   const QRectF box = figureBox(shape, glyphs);
   switch (shape) {
-    case Shape::Glyphs: return thickened(fitted(glyphOutline(glyphs), box), 3);
+    case Shape::Glyphs:
+      return thickened(fitted(glyphOutline(glyphs), box), hiddenFromBoth(design) ? 6 : 3);
     case Shape::Goldfish: return fitted(goldfish(), box);
     case Shape::Rabbit: return fitted(rabbit(), box);
     case Shape::Duck: return fitted(duck(), box);
@@ -306,7 +322,7 @@ QPainterPath figureOutline(int plate, int figure) {
 std::vector<Dot> plateDots(int plate) {
   const PlateDesign& design = plateDesign(plate);
   Draws draws{unsigned(plate)};
-  std::vector<Dot> dots = packDots(draws);
+  std::vector<Dot> dots = packDots(draws, hiddenFromBoth(design) ? kFineDots : kDots);
   std::vector<QPainterPath> outlines;
   for (int i = 0; i < int(design.figures.size()); ++i) outlines.push_back(figureOutline(plate, i));
   const std::vector<LinearRgb> ground = groundColours(design);

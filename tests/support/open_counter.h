@@ -16,7 +16,9 @@ class OpenCounter {
  public:
   OpenCounter(const QString& folder, const QString& name)
       : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), name_(QFile::encodeName(name)) {
-    if (fd_ >= 0) ::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN);
+    // Closes too: the kernel merges an event into an unread one just like it.
+    if (fd_ >= 0)
+      ::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_CLOSE);
   }
   ~OpenCounter() {
     if (fd_ >= 0) ::close(fd_);

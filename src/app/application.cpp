@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <csignal>
 
 #include "app/forms.h"
 #include "office/document_viewer.h"
@@ -18,6 +19,9 @@
 namespace tess::app {
 
 int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeStart) {
+  // A write past a file-size limit is to fail as on a full disk, so that the
+  // student is told and the open forms stay, not end the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tessaline"));
   // Forms come and go; the program ends when its last form unloads.

@@ -112,14 +112,19 @@ class DocumentModel {
   // Where the paragraph holding `at` ends (its paragraph end), or size().
   qsizetype paragraphEndFrom(qsizetype at) const;
 
-  // Bookmarks are found by name regardless of case, as Word does.
+  // Bookmarks are found by name regardless of case, as Word does. A bookmark
+  // added under a name the document holds replaces that one.
   const Bookmark* findBookmark(const QString& name) const;
   void addBookmark(const QString& name, qsizetype start, qsizetype end);
   bool removeBookmark(const QString& name);
+  // How often the name index was built from the whole list: once per
+  // document at most, since every change keeps it up to date.
+  int bookmarkIndexBuilds() const { return bookmarkIndexBuilds_; }
 
  private:
   std::int32_t intern(const CharFormat& format);
   void shiftBookmarks(qsizetype at, qsizetype by);
+  const QHash<QString, size_t>& bookmarkIndex() const;
 
   std::vector<Element> elements_;
   std::vector<CharFormat> formats_;
@@ -128,9 +133,11 @@ class DocumentModel {
   std::vector<std::shared_ptr<const Picture>> pictures_;
   std::vector<Bookmark> bookmarks_;
   // Case-folded name -> index into bookmarks_, made when a name is first
-  // looked for after the bookmarks changed: a bank is searched 150 times.
+  // looked for (a bank is searched 150 times, a piece cut from it seldom)
+  // and kept up to date from then on: a paper inserts thousands.
   mutable QHash<QString, size_t> bookmarkIndex_;
   mutable bool bookmarksIndexed_ = false;
+  mutable int bookmarkIndexBuilds_ = 0;
 };
 
 }  // namespace tess::office

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -16,12 +17,15 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <thread>
 
 #include "app/forms.h"
 #include "office/docx.h"
+#include "office/package.h"
 #include "office_fakes.h"
+#include "open_counter.h"
 #include "platform/midi_sequencer.h"
 #include "platform/wave_player.h"
 #include "question_bank/bank.h"
@@ -70,6 +74,8 @@ enum class Breakage {
   ADanglingLink,
   AnEndlessDevice,
   OfTheWrongKind,
+  AZipBomb,
+  AMainPartCutShort,
 };
 
 const std::pair<Breakage, const char*> kBreakages[] = {
@@ -82,6 +88,8 @@ const std::pair<Breakage, const char*> kBreakages[] = {
     {Breakage::ADanglingLink, "ADanglingLink"},
     {Breakage::AnEndlessDevice, "AnEndlessDevice"},
     {Breakage::OfTheWrongKind, "OfTheWrongKind"},
+    {Breakage::AZipBomb, "AZipBomb"},
+    {Breakage::AMainPartCutShort, "AMainPartCutShort"},
 };
 
 struct Cell {
@@ -116,12 +124,18 @@ bool coveredElsewhere(const Cell& cell) {
   return false;
 }
 
+// Faults inside a .docx package: only the bank is one.
+bool meaningless(const Cell& cell) {
+  return (cell.breakage == Breakage::AZipBomb || cell.breakage == Breakage::AMainPartCutShort) &&
+         cell.file.use != Use::Bank;
+}
+
 std::vector<Cell> cells() {
   std::vector<Cell> out;
   for (const ProgramFile& file : kFiles) {
     for (const auto& [breakage, name] : kBreakages) {
       const Cell cell{file, breakage};
-      if (!coveredElsewhere(cell)) out.push_back(cell);
+      if (!coveredElsewhere(cell) && !meaningless(cell)) out.push_back(cell);
     }
   }
   return out;
@@ -199,6 +213,20 @@ QByteArray otherKind(Use use, const QByteArray& built) {
   return QString(gbk.decode(built)).toUtf8();
 }
 
+// The built question bank packed again with its main part changed; its
+// pictures are left out, which the reader takes.
+QByteArray bankWithMainPart(const std::function<QByteArray(const QByteArray&)>& change) {
+  office::PackageReader built(readAll(builtFile("musir.dll")));
+  std::vector<std::pair<QString, QByteArray>> parts;
+  for (const char* name : {"[Content_Types].xml", "_rels/.rels", "word/_rels/document.xml.rels",
+                           "word/document.xml"}) {
+    const QString part = QString::fromLatin1(name);
+    parts.emplace_back(part, built.part(part).value_or(QByteArray()));
+  }
+  parts.back().second = change(parts.back().second);
+  return office::writePackage(parts).value();
+}
+
 // Ends the run when a case does not come back: a read that waits for a FIFO's
 // writer or never reaches the end of a device would otherwise hang CI.
 class Watchdog {
@@ -273,6 +301,15 @@ class BrokenFile : public ::testing::TestWithParam<Cell> {
         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file));
         return;
       case Breakage::OfTheWrongKind: return writeAll(file, otherKind(cell.file.use, built));
+      // A few tens of kilobytes that inflate to 40 MiB.
+      case Breakage::AZipBomb:
+        return writeAll(file, bankWithMainPart([](const QByteArray& main) {
+                          return main + QByteArray(40 << 20, ' ');
+                        }));
+      case Breakage::AMainPartCutShort:
+        return writeAll(file, bankWithMainPart([](const QByteArray& main) {
+                          return main.left(main.size() / 2);
+                        }));
     }
   }
 
@@ -336,7 +373,23 @@ class BrokenFile : public ::testing::TestWithParam<Cell> {
     ASSERT_TRUE(exported);
     const bool blank = exported->text(0, exported->size()) == QStringLiteral("\r");
     EXPECT_EQ(blank, !whole) << "the question is exported";
+    writePaperOf50(w);
     backToTheMenu();
+  }
+
+  // A paper of the most questions a paper may hold: a bank that cannot be
+  // read is not read again for each of them.
+  void writePaperOf50(QWidget* bank) {
+    testing::OpenCounter reads(folder, QStringLiteral("musir.dll"));
+    ASSERT_TRUE(reads.watching());
+    control<QLineEdit>(bank, "Text1")->setText(QStringLiteral("30"));
+    control<QLineEdit>(bank, "Text3")->setText(QStringLiteral("20"));
+    control<QLineEdit>(bank, "Text5")->setText(QStringLiteral("0"));
+    control<QLineEdit>(bank, "Text4")->setText(QStringLiteral("0"));
+    clickOn(control(bank, "Image1"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(office.viewer.opened.size(), 2) << "the paper is written";
+    EXPECT_EQ(reads.opens(), 0) << "the bank was read when the form loaded";
   }
 
   void readNotes(const QString& shown) {

@@ -2,12 +2,14 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
 
 #include "fixtures.h"
 #include "office/docx.h"
 #include "office/word_session.h"
 #include "office_fakes.h"
+#include "open_counter.h"
 
 namespace tess::office {
 namespace {
@@ -165,10 +167,20 @@ TEST_P(BadInputTest, OpenFailsCleanlyForItsReason) {
   testing::FakeServices fakes;
   testing::FakeOffice office(fakes, dir.filePath(QStringLiteral("docs")));
   auto word = office.word.start();
+  testing::OpenCounter reads(dir.path(), QStringLiteral("bad.docx"));
+  ASSERT_TRUE(reads.watching());
   EXPECT_FALSE(word->Documents().Open(path, false).valid());
   EXPECT_FALSE(word->Documents().Item(QStringLiteral("bad.docx")).valid());
   word->Documents().Add();
-  EXPECT_FALSE(word->Selection().InsertFile(path, QStringLiteral("单选题第1题")));
+  // A paper of 50 questions reads the file that was refused once.
+  for (int q = 0; q < 50; ++q)
+    EXPECT_FALSE(word->Selection().InsertFile(path, QStringLiteral("单选题第1题")));
+  EXPECT_EQ(reads.opens(), 1);
+  // Until the file is replaced (a new file, though it may have the same size and time).
+  const QString sound = dir.filePath(QStringLiteral("sound.docx"));
+  ASSERT_TRUE(testing::writeFile(sound, goodDocx()));
+  ASSERT_EQ(::rename(QFile::encodeName(sound).constData(), QFile::encodeName(path).constData()), 0);
+  EXPECT_TRUE(word->Selection().InsertFile(path, QStringLiteral("单选题第1题")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Docx, BadInputTest, ::testing::ValuesIn(kBadInputs),
@@ -279,6 +291,73 @@ TEST(BadInput, ARunPerFormatStillOpens) {
   ASSERT_EQ(d->size(), kRuns + 1);
   EXPECT_EQ(d->format(d->elements()[kRuns - 1]).fontName, QStringLiteral("f%1").arg(kRuns - 1));
   EXPECT_TRUE(writeDocx(*d));
+}
+
+// A bank whose 152 keys and thousands of other bookmarks all span its whole
+// text: every question inserted brings all of them along.
+DocumentModel bookmarkFlood(int others) {
+  DocumentModel d;
+  d.appendText(u"每个书签都包含全文。", CharFormat{});
+  d.appendParagraphEnd(Alignment::Left, CharFormat{});
+  for (int n = 1; n <= 152; ++n) d.addBookmark(QStringLiteral("单选题第%1题").arg(n), 0, d.size());
+  for (int n = 0; n < others; ++n) d.addBookmark(QStringLiteral("书签%1").arg(n), 0, d.size());
+  return d;
+}
+
+TEST(BadInput, BookmarksThatBringBookmarksAreKeptInOneNameIndex) {
+  constexpr int kOthers = 4000;
+  constexpr int kQuestions = 8;
+  const auto bank = readDocx(*writeDocx(bookmarkFlood(kOthers)));
+  ASSERT_TRUE(bank);
+  DocumentModel paper = DocumentModel::blank();
+  for (int q = 1; q <= kQuestions; ++q) {
+    const QString key = QStringLiteral("单选题第%1题").arg(q);
+    const Bookmark* b = bank->findBookmark(key);
+    ASSERT_NE(b, nullptr);
+    const qsizetype at = paper.size() - 1;
+    const qsizetype n = paper.insertContent(at, bank->slice(b->start, b->end));
+    EXPECT_TRUE(paper.removeBookmark(key));
+    // Each name brought along again moves to the copy just inserted.
+    const Bookmark* other = paper.findBookmark(QStringLiteral("书签%1").arg(q * 397));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->start, at);
+    EXPECT_EQ(other->end, at + n);
+  }
+  // The last copy brought every name back but the key deleted after it.
+  EXPECT_EQ(paper.bookmarks().size(), size_t(kOthers + 152 - 1));
+  // Built at the first look-up and kept up to date after, whatever the count.
+  EXPECT_EQ(paper.bookmarkIndexBuilds(), 1);
+}
+
+TEST(BadInput, APaperFromABankOfBookmarksThatBringBookmarksIsWritten) {
+  constexpr int kOthers = 4000;
+  constexpr int kQuestions = 8;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("musir.dll"));
+  ASSERT_TRUE(testing::writeFile(path, *writeDocx(bookmarkFlood(kOthers))));
+  testing::FakeServices fakes;
+  testing::FakeOffice office(fakes, dir.filePath(QStringLiteral("docs")));
+  {
+    auto word = office.word.start();
+    word->setVisible(true);
+    word->Documents().Add();
+    for (int q = 1; q <= kQuestions; ++q) {
+      const QString key = QStringLiteral("单选题第%1题").arg(q);
+      EXPECT_TRUE(word->Selection().TypeText(QStringLiteral("%1、").arg(q)));
+      EXPECT_TRUE(word->Selection().InsertFile(path, key));
+      EXPECT_TRUE(word->ActiveDocument().Bookmarks().Item(key).Delete());
+      EXPECT_TRUE(word->Selection().TypeParagraph());
+    }
+  }
+  ASSERT_EQ(office.viewer.opened.size(), 1);
+  QFile shown(office.viewer.opened[0]);
+  ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+  const auto paper = readDocx(shown.readAll());
+  ASSERT_TRUE(paper);
+  EXPECT_EQ(paper->text(0, paper->size()).count(QStringLiteral("每个书签都包含全文。")),
+            kQuestions);
+  EXPECT_EQ(paper->bookmarks().size(), size_t(kOthers + 152 - 1));
+  EXPECT_EQ(paper->findBookmark(QStringLiteral("单选题第%1题").arg(kQuestions)), nullptr);
 }
 
 TEST(BadInput, TheSameDocumentStillOpensWhenSound) {

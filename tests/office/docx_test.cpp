@@ -178,6 +178,31 @@ TEST(Docx, BookmarksAtEveryPlaceSurviveRoundTrip) {
 // What Word itself writes around the content: compatibility markup, revision
 // ids, proofing marks, fields, hyperlinks, content controls, tables,
 // alternate content with a fallback picture, styles with theme fonts.
+TEST(Docx, ABookmarkAddedUnderANameHeldReplacesItAndRemovingOneKeepsTheOthers) {
+  DocumentModel d;
+  d.appendText(u"一二三四五六", CharFormat{});
+  d.appendParagraphEnd(Alignment::Left, CharFormat{});
+  for (int i = 0; i < 6; ++i) d.addBookmark(QStringLiteral("b%1").arg(i), i, i + 1);
+  d.addBookmark(QStringLiteral("B2"), 0, 6);  // names are told apart regardless of case
+  ASSERT_EQ(d.bookmarks().size(), 6u);
+  EXPECT_EQ(bookmark(d, QStringLiteral("b2")).name, QStringLiteral("B2"));
+  EXPECT_EQ(bookmark(d, QStringLiteral("b2")).start, 0);
+  EXPECT_EQ(bookmark(d, QStringLiteral("b2")).end, 6);
+  EXPECT_TRUE(d.removeBookmark(QStringLiteral("B1")));
+  EXPECT_TRUE(d.removeBookmark(QStringLiteral("b5")));
+  EXPECT_FALSE(d.removeBookmark(QStringLiteral("b1")));
+  EXPECT_EQ(d.findBookmark(QStringLiteral("b1")), nullptr);
+  EXPECT_EQ(d.findBookmark(QStringLiteral("b5")), nullptr);
+  ASSERT_EQ(d.bookmarks().size(), 4u);
+  for (int i : {0, 3, 4}) {
+    EXPECT_EQ(bookmark(d, QStringLiteral("b%1").arg(i)).start, i);
+    EXPECT_EQ(bookmark(d, QStringLiteral("b%1").arg(i)).end, i + 1);
+  }
+  d.addBookmark(QStringLiteral("b1"), 2, 3);
+  EXPECT_EQ(bookmark(d, QStringLiteral("b1")).start, 2);
+  EXPECT_EQ(d.bookmarks().size(), 5u);
+}
+
 TEST(Docx, ReadsWordStyleMarkupAndKeepsTheTextAroundUnknownElements) {
   const QByteArray body = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <w:document xmlns:wpc="http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas" xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:v="urn:schemas-microsoft-com:vml" xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing" xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:w14="http://schemas.microsoft.com/office/word/2010/wordml" xmlns:wps="http://schemas.microsoft.com/office/word/2010/wordprocessingShape" xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture" mc:Ignorable="w14 wp14">

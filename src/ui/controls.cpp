@@ -1,6 +1,8 @@
 #include "ui/controls.h"
 
+#include <QAbstractScrollArea>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,6 +34,20 @@ QFont designFont(const QString& family, qreal pointSize, bool bold) {
   // would slow the first paint and changes little in antialiased text.
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
+}
+
+void setBackColor(QWidget* control, const QColor& colour) {
+  QPalette p = control->palette();
+  if (qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractScrollArea*>(control)) {
+    p.setColor(QPalette::Base, colour);
+    control->setPalette(p);
+    return;
+  }
+  // Option buttons and check boxes fill from Button, not from Window, which
+  // they inherit from their frame.
+  p.setColor(control->backgroundRole(), colour);
+  control->setPalette(p);
+  control->setAutoFillBackground(true);
 }
 
 Label::Label(QWidget* parent, const QString& caption) : QLabel(parent) {

@@ -1,8 +1,6 @@
 #include "ui/controls.h"
 
-#include <QAbstractScrollArea>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -38,11 +36,6 @@ QFont designFont(const QString& family, qreal pointSize, bool bold) {
 
 void setBackColor(QWidget* control, const QColor& colour) {
   QPalette p = control->palette();
-  if (qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractScrollArea*>(control)) {
-    p.setColor(QPalette::Base, colour);
-    control->setPalette(p);
-    return;
-  }
   // Option buttons and check boxes fill from Button, not from Window, which
   // they inherit from their frame.
   p.setColor(control->backgroundRole(), colour);

@@ -4,7 +4,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtMath>
@@ -45,7 +44,7 @@ TEST(JCButton, ClicksOnReleaseEnterSpaceAndAccessKey) {
   EXPECT_EQ(clicks.count(), 4);
 }
 
-TEST(BackColor, FillsFramesOptionButtonsAndCheckBoxesWholeAndTextBoxesWhereTheyEdit) {
+TEST(BackColor, FillsFramesOptionButtonsAndCheckBoxesWhole) {
   QWidget form;
   auto* frame = new QFrame(&form);
   frame->setGeometry(0, 0, 200, 100);
@@ -54,18 +53,14 @@ TEST(BackColor, FillsFramesOptionButtonsAndCheckBoxesWholeAndTextBoxesWhereTheyE
   auto* check = new QCheckBox(QStringLiteral("单选题数量"), frame);
   check->setGeometry(8, 40, 82, 21);
   check->setChecked(true);
-  auto* box = new QLineEdit(&form);
-  box->setGeometry(0, 110, 50, 20);
   const QColor white(255, 255, 255);
-  for (QWidget* control : std::initializer_list<QWidget*>{frame, option, check, box})
+  for (QWidget* control : std::initializer_list<QWidget*>{frame, option, check})
     setBackColor(control, white);
   form.show();
   EXPECT_EQ(frame->grab().toImage().pixelColor(190, 90), white);
   for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{option, check})
     EXPECT_EQ(testing::backgroundColours(button), QSet<QRgb>{white.rgb()})
         << button->text().toStdString();
-  EXPECT_EQ(box->palette().color(QPalette::Base), white);
-  EXPECT_FALSE(box->autoFillBackground()) << "the box draws its own frame around the colour";
 
   const QColor yellow(255, 255, 192);
   setBackColor(check, yellow);

@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "app/forms.h"
+#include "app/qt_translation.h"
 #include "office/document_viewer.h"
 #include "office/word_session.h"
 #include "platform/desktop.h"
@@ -24,6 +25,8 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tessaline"));
+  // Before any window: the menus Qt draws itself speak Chinese like the forms.
+  installQtChineseTranslation(app);
   // Forms come and go; the program ends when its last form unloads.
   QApplication::setQuitOnLastWindowClosed(false);
   QIcon icon;

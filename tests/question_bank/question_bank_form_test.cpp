@@ -169,6 +169,53 @@ TEST_F(QuestionBank, TheListHoldsEveryKeyAndEachFilterItsKind) {
   EXPECT_EQ(entries(), all);
 }
 
+TEST_F(QuestionBank, ARefilledListShowsItsFirstEntryAtTheTop) {
+  writeBank(testing::fewKeys());
+  open();
+  const auto firstShown = [&] {
+    QCoreApplication::processEvents();  // the list lays its entries out
+    return list()->entry(list()->indexAt(QPoint(1, 1)).row()).toStdString();
+  };
+  struct Refill {
+    const char* shown;  // the option the list shows first
+    const char* deep;   // an entry far down, selected
+    const char* then;   // the option clicked next
+    const char* first;
+  };
+  const Refill refills[] = {
+      {"Option5", "单选题第44题", "Option5", "单选题第1题"},
+      {"Option5", "单选题第44题", "Option2", "多选题第1题"},
+      {"Option4", "实验题第15题", "Option5", "单选题第1题"},
+      {"Option4", "实验题第15题", "Option4", "实验题第1题"},
+      {"Option1", "单选题第93题", "Option3", "简答题第1题"},
+  };
+  for (const Refill& r : refills) {
+    SCOPED_TRACE(std::string(r.deep) + ", then " + r.then);
+    clickOn(control(w(), r.shown));
+    clickEntry(QString::fromUtf8(r.deep));
+    ASSERT_NE(firstShown(), list()->entry(0).toStdString()) << "scrolled down";
+    clickOn(control(w(), r.then));
+    EXPECT_EQ(firstShown(), r.first);
+    EXPECT_EQ(list()->verticalScrollBar()->value(), 0);
+  }
+}
+
+TEST_F(QuestionBank, OptionButtonsAndCheckBoxesStandOnTheWhiteOfTheirFrames) {
+  writeBank(testing::fewKeys());
+  open();
+  const QColor white(255, 255, 255);
+  for (const char* name : {"Frame1", "Frame2"}) {
+    const QImage frame = control(w(), name)->grab().toImage();
+    EXPECT_EQ(frame.pixelColor(frame.width() - 4, frame.height() - 4), white) << name;
+  }
+  for (const char* name : {"Option1", "Option2", "Option3", "Option4", "Option5", "Check1",
+                           "Check2", "Check3", "Check4"}) {
+    EXPECT_EQ(testing::backgroundColours(control<QAbstractButton>(w(), name)),
+              QSet<QRgb>{white.rgb()})
+        << name;
+  }
+}
+
 // Types each character as one key press; a character beyond ASCII comes as
 // the text of a key the keyboard has no name for.
 void typeKeys(QWidget* box, const QString& keys) {

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "app/forms.h"
+#include "demos/colour_vision/notes.h"
 #include "office/docx.h"
 #include "office_fakes.h"
 #include "platform/midi_sequencer.h"
@@ -70,6 +71,10 @@ enum class Breakage {
   ADanglingLink,
   AnEndlessDevice,
   OfTheWrongKind,
+  // Text files only: far larger than any real one, and one line long.
+  OfTwoHundredMegabytes,
+  OfOneTenMegabyteLine,
+  OfOneLineJustUnderTheLimit,
 };
 
 const std::pair<Breakage, const char*> kBreakages[] = {
@@ -82,6 +87,9 @@ const std::pair<Breakage, const char*> kBreakages[] = {
     {Breakage::ADanglingLink, "ADanglingLink"},
     {Breakage::AnEndlessDevice, "AnEndlessDevice"},
     {Breakage::OfTheWrongKind, "OfTheWrongKind"},
+    {Breakage::OfTwoHundredMegabytes, "OfTwoHundredMegabytes"},
+    {Breakage::OfOneTenMegabyteLine, "OfOneTenMegabyteLine"},
+    {Breakage::OfOneLineJustUnderTheLimit, "OfOneLineJustUnderTheLimit"},
 };
 
 struct Cell {
@@ -98,9 +106,16 @@ std::string cellName(const Cell& cell) {
 
 void PrintTo(const Cell& cell, std::ostream* os) { *os << cellName(cell); }
 
-// The cases the tests of the sounds and of the forms already take.
+bool ofText(Breakage b) {
+  return b == Breakage::OfTwoHundredMegabytes || b == Breakage::OfOneTenMegabyteLine ||
+         b == Breakage::OfOneLineJustUnderTheLimit;
+}
+
+// The cases the tests of the sounds and of the forms already take, and the
+// text-file cases for the files that are no text.
 bool coveredElsewhere(const Cell& cell) {
   const Breakage b = cell.breakage;
+  if (ofText(b) && cell.file.use != Use::Notes) return true;
   switch (cell.file.use) {
     case Use::Tune: return false;
     // A folder without music (sounds_test); no module (wave_player_test,
@@ -134,10 +149,11 @@ const ShownMessage kMusicBox{QStringLiteral("抱歉，请检查音频文件是�
 const ShownMessage kNotesBox{QStringLiteral("数据库已损坏，请重新安装本系统进行修复！"),
                              platform::MessageIcon::None, platform::kDefaultMessageTitle};
 
-// Nothing stands there that opens as a file.
+// Nothing stands there that opens as a file, or nothing that is read.
 bool noFile(Breakage b) {
   return b == Breakage::Missing || b == Breakage::AFolder || b == Breakage::AFifo ||
-         b == Breakage::ADanglingLink || b == Breakage::AnEndlessDevice;
+         b == Breakage::ADanglingLink || b == Breakage::AnEndlessDevice ||
+         b == Breakage::OfTwoHundredMegabytes || b == Breakage::OfOneTenMegabyteLine;
 }
 
 std::vector<ShownMessage> expectedBoxes(const Cell& cell) {
@@ -197,6 +213,14 @@ QByteArray otherKind(Use use, const QByteArray& built) {
   // The notes in the wrong encoding.
   QStringDecoder gbk("GBK");
   return QString(gbk.decode(built)).toUtf8();
+}
+
+// The text of the notes as one line ended by CR LF, repeated to `size` bytes.
+QByteArray oneLine(QByteArray built, qint64 size) {
+  built.replace("\r\n", "");
+  QByteArray line;
+  while (line.size() + built.size() + 2 <= size) line += built;
+  return line + "\r\n";
 }
 
 // Ends the run when a case does not come back: a read that waits for a FIFO's
@@ -273,6 +297,15 @@ class BrokenFile : public ::testing::TestWithParam<Cell> {
         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file));
         return;
       case Breakage::OfTheWrongKind: return writeAll(file, otherKind(cell.file.use, built));
+      case Breakage::OfTwoHundredMegabytes: {
+        writeAll(file, built);
+        QFile huge(file);
+        ASSERT_TRUE(huge.resize(qint64(200) << 20));  // sparse: cheap to make
+        return;
+      }
+      case Breakage::OfOneTenMegabyteLine: return writeAll(file, oneLine(built, 10 << 20));
+      case Breakage::OfOneLineJustUnderTheLimit:
+        return writeAll(file, oneLine(built, colour_vision::kMaxNotesBytes));
     }
   }
 

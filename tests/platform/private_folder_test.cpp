@@ -69,6 +69,8 @@ struct TakenCase {
   Taken taken;
 };
 
+void PrintTo(const TakenCase& c, std::ostream* os) { *os << c.name; }
+
 class TakenFolder : public NoRuntimeFolder, public ::testing::WithParamInterface<TakenCase> {
  protected:
   void take() {

@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "app/forms.h"
+#include "demos/colour_vision/notes.h"
 #include "office/docx.h"
 #include "office/package.h"
 #include "office_fakes.h"
@@ -76,6 +77,10 @@ enum class Breakage {
   OfTheWrongKind,
   AZipBomb,
   AMainPartCutShort,
+  // Text files only: far larger than any real one, and one line long.
+  OfTwoHundredMegabytes,
+  OfOneTenMegabyteLine,
+  OfOneLineJustUnderTheLimit,
 };
 
 const std::pair<Breakage, const char*> kBreakages[] = {
@@ -90,6 +95,9 @@ const std::pair<Breakage, const char*> kBreakages[] = {
     {Breakage::OfTheWrongKind, "OfTheWrongKind"},
     {Breakage::AZipBomb, "AZipBomb"},
     {Breakage::AMainPartCutShort, "AMainPartCutShort"},
+    {Breakage::OfTwoHundredMegabytes, "OfTwoHundredMegabytes"},
+    {Breakage::OfOneTenMegabyteLine, "OfOneTenMegabyteLine"},
+    {Breakage::OfOneLineJustUnderTheLimit, "OfOneLineJustUnderTheLimit"},
 };
 
 struct Cell {
@@ -105,6 +113,11 @@ std::string cellName(const Cell& cell) {
 }
 
 void PrintTo(const Cell& cell, std::ostream* os) { *os << cellName(cell); }
+
+bool ofText(Breakage b) {
+  return b == Breakage::OfTwoHundredMegabytes || b == Breakage::OfOneTenMegabyteLine ||
+         b == Breakage::OfOneLineJustUnderTheLimit;
+}
 
 // The cases the tests of the sounds and of the forms already take.
 bool coveredElsewhere(const Cell& cell) {
@@ -124,9 +137,12 @@ bool coveredElsewhere(const Cell& cell) {
   return false;
 }
 
-// Faults inside a .docx package: only the bank is one.
+// Faults of one kind of file: inside a .docx package only for the bank, of a
+// text file only for the notes.
 bool meaningless(const Cell& cell) {
-  return (cell.breakage == Breakage::AZipBomb || cell.breakage == Breakage::AMainPartCutShort) &&
+  const Breakage b = cell.breakage;
+  if (ofText(b)) return cell.file.use != Use::Notes;
+  return (b == Breakage::AZipBomb || b == Breakage::AMainPartCutShort) &&
          cell.file.use != Use::Bank;
 }
 
@@ -148,10 +164,11 @@ const ShownMessage kMusicBox{QStringLiteral("抱歉，请检查音频文件是�
 const ShownMessage kNotesBox{QStringLiteral("数据库已损坏，请重新安装本系统进行修复！"),
                              platform::MessageIcon::None, platform::kDefaultMessageTitle};
 
-// Nothing stands there that opens as a file.
+// Nothing stands there that opens as a file, or nothing that is read.
 bool noFile(Breakage b) {
   return b == Breakage::Missing || b == Breakage::AFolder || b == Breakage::AFifo ||
-         b == Breakage::ADanglingLink || b == Breakage::AnEndlessDevice;
+         b == Breakage::ADanglingLink || b == Breakage::AnEndlessDevice ||
+         b == Breakage::OfTwoHundredMegabytes || b == Breakage::OfOneTenMegabyteLine;
 }
 
 std::vector<ShownMessage> expectedBoxes(const Cell& cell) {
@@ -225,6 +242,14 @@ QByteArray bankWithMainPart(const std::function<QByteArray(const QByteArray&)>& 
   }
   parts.back().second = change(parts.back().second);
   return office::writePackage(parts).value();
+}
+
+// The text of the notes as one line ended by CR LF, repeated to `size` bytes.
+QByteArray oneLine(QByteArray built, qint64 size) {
+  built.replace("\r\n", "");
+  QByteArray line;
+  while (line.size() + built.size() + 2 <= size) line += built;
+  return line + "\r\n";
 }
 
 // Ends the run when a case does not come back: a read that waits for a FIFO's
@@ -310,6 +335,15 @@ class BrokenFile : public ::testing::TestWithParam<Cell> {
         return writeAll(file, bankWithMainPart([](const QByteArray& main) {
                           return main.left(main.size() / 2);
                         }));
+      case Breakage::OfTwoHundredMegabytes: {
+        writeAll(file, built);
+        QFile huge(file);
+        ASSERT_TRUE(huge.resize(qint64(200) << 20));  // sparse: cheap to make
+        return;
+      }
+      case Breakage::OfOneTenMegabyteLine: return writeAll(file, oneLine(built, 10 << 20));
+      case Breakage::OfOneLineJustUnderTheLimit:
+        return writeAll(file, oneLine(built, colour_vision::kMaxNotesBytes));
     }
   }
 

@@ -19,10 +19,30 @@ struct DotSizes {
   double gap;
 };
 constexpr DotSizes kDots{1.4, 4.6, 0.6};
+
+// How digits and letters are set: the face, its weight and the room between
+// glyphs at 100 pixels, a vertical stretch, the width added to every stroke
+// and the box of a row of three.
+struct Lettering {
+  const char* family;
+  QFont::Weight weight;
+  double spacing;
+  double stretch;
+  double stroke;
+  QSizeF rowOfThree;
+};
+constexpr Lettering kLettering{"DejaVu Sans Condensed", QFont::Bold, 12, 1, 3, {180, 116}};
+
 // A figure hidden from both red-green types stands out only by its hue
-// against a ground of two others: it reads where its strokes are several
-// dots wide, so those plates take finer dots and broader strokes.
-constexpr DotSizes kFineDots{0.9, 3.2, 0.4};
+// against a ground of two others, so it reads where its strokes hold three
+// dots abreast and its counters and the gaps between glyphs as many: thin
+// glyphs, tall and broadly stroked, on slightly smaller dots.
+constexpr DotSizes kHueOnlyDots{1.4, 4.2, 0.5};
+constexpr Lettering kHueOnlyLettering{"DejaVu Sans", QFont::ExtraLight, 22, 1.3, 13, {196, 124}};
+// Ground dots closer than this to each other take different shades where
+// they can, so the ground's two colours are mixed evenly and no clump of
+// either reads as part of a figure.
+constexpr double kMixingReach = 3;
 
 const FigureDesign* hiddenFromBoth(const PlateDesign& design) {
   for (const FigureDesign& f : design.figures) {
@@ -90,15 +110,15 @@ std::vector<Dot> packDots(Draws& draws, DotSizes sizes) {
   return dots;
 }
 
-QPainterPath glyphOutline(const QString& text) {
-  QFont font(QStringLiteral("DejaVu Sans Condensed"));
-  font.setBold(true);
+QPainterPath glyphOutline(const QString& text, const Lettering& lettering) {
+  QFont font(QString::fromLatin1(lettering.family));
+  font.setWeight(lettering.weight);
   font.setPixelSize(100);
   // The blanks between digits would cost height in a full row.
-  font.setLetterSpacing(QFont::AbsoluteSpacing, 12);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, lettering.spacing);
   QPainterPath path;
   path.addText(0, 0, font, text);
-  return path;
+  return QTransform::fromScale(1, lettering.stretch).map(path);
 }
 
 // Strokes of dots read best when they are several dots wide.
@@ -169,7 +189,7 @@ QPainterPath duck() {
 
 // Where a figure stands: the rabbit and the duck side by side, digits and
 // letters as large as the circle lets them be.
-QRectF figureBox(Shape shape, const QString& glyphs) {
+QRectF figureBox(Shape shape, const QString& glyphs, const Lettering& lettering) {
   const double x = kPlateCentre.x();
   const double y = kPlateCentre.y();
   switch (shape) {
@@ -178,7 +198,10 @@ QRectF figureBox(Shape shape, const QString& glyphs) {
     case Shape::Goldfish: return QRectF(x - 80, y - 64, 160, 128);
     case Shape::Glyphs: break;
   }
-  if (glyphs.size() >= 3) return QRectF(x - 90, y - 58, 180, 116);
+  if (glyphs.size() >= 3) {
+    const QSizeF row = lettering.rowOfThree;
+    return QRectF(QPointF(x - row.width() / 2, y - row.height() / 2), row);
+  }
   if (glyphs.size() == 2) return QRectF(x - 80, y - 64, 160, 128);
   return QRectF(x - 66, y - 70, 132, 140);
 }
@@ -308,10 +331,11 @@ QPainterPath figureOutline(int plate, int figure) {
   const PlateDesign& design = plateDesign(plate);
   const Shape shape = design.figures.at(size_t(figure)).shape;
   const QString glyphs = readByNormalVision(plate).remove(QLatin1Char(' '));
-  const QRectF box = figureBox(shape, glyphs);
+  const Lettering& lettering = hiddenFromBoth(design) ? kHueOnlyLettering : kLettering;
+  const QRectF box = figureBox(shape, glyphs, lettering);
   switch (shape) {
     case Shape::Glyphs:
-      return thickened(fitted(glyphOutline(glyphs), box), hiddenFromBoth(design) ? 6 : 3);
+      return thickened(fitted(glyphOutline(glyphs, lettering), box), lettering.stroke);
     case Shape::Goldfish: return fitted(goldfish(), box);
     case Shape::Rabbit: return fitted(rabbit(), box);
     case Shape::Duck: return fitted(duck(), box);
@@ -322,13 +346,14 @@ QPainterPath figureOutline(int plate, int figure) {
 std::vector<Dot> plateDots(int plate) {
   const PlateDesign& design = plateDesign(plate);
   Draws draws{unsigned(plate)};
-  std::vector<Dot> dots = packDots(draws, hiddenFromBoth(design) ? kFineDots : kDots);
+  std::vector<Dot> dots = packDots(draws, hiddenFromBoth(design) ? kHueOnlyDots : kDots);
   std::vector<QPainterPath> outlines;
   for (int i = 0; i < int(design.figures.size()); ++i) outlines.push_back(figureOutline(plate, i));
   const std::vector<LinearRgb> ground = groundColours(design);
   std::vector<std::vector<LinearRgb>> figures;
   for (int i = 0; i < int(design.figures.size()); ++i) figures.push_back(figureColours(design, i));
-  for (Dot& dot : dots) {
+  for (size_t n = 0; n < dots.size(); ++n) {
+    Dot& dot = dots[n];
     for (int i = 0; i < int(outlines.size()); ++i) {
       if (outlines[size_t(i)].contains(dot.centre)) {
         dot.figure = i;
@@ -337,6 +362,17 @@ std::vector<Dot> plateDots(int plate) {
     }
     const std::vector<LinearRgb>& shades = dot.figure < 0 ? ground : figures[size_t(dot.figure)];
     dot.shade = draws.below(int(shades.size()));
+    if (dot.figure < 0 && ground.size() == 2) {
+      int near[2] = {0, 0};
+      for (size_t m = 0; m < n; ++m) {
+        const Dot& other = dots[m];
+        if (other.figure < 0 &&
+            QLineF(other.centre, dot.centre).length() < other.radius + dot.radius + kMixingReach) {
+          ++near[other.shade];
+        }
+      }
+      if (near[0] != near[1]) dot.shade = near[0] < near[1] ? 0 : 1;
+    }
     dot.level = draws.below(int(kLightness.size()));
     dot.colour = rgbFromLinear(scaled(shades[size_t(dot.shade)], kLightness[size_t(dot.level)]));
   }

@@ -208,6 +208,31 @@ TEST_P(Plate, IsThePictureTheFormShows) {
   }
 }
 
+// A ground of two colours is told from a figure of one by its texture alone:
+// neighbouring ground dots mostly differ in shade, where a random draw would
+// give each pair even odds and leave clumps.
+TEST_P(Plate, MixesATwoColourGroundEvenly) {
+  if (groundColours(plateDesign(plate())).size() < 2) GTEST_SKIP() << "one ground colour";
+  std::vector<Dot> ground;
+  for (const Dot& d : plateDots(plate())) {
+    if (d.figure < 0) ground.push_back(d);
+  }
+  int pairs = 0;
+  int mixed = 0;
+  for (size_t i = 0; i < ground.size(); ++i) {
+    for (size_t j = i + 1; j < ground.size(); ++j) {
+      if (QLineF(ground[i].centre, ground[j].centre).length() <
+          ground[i].radius + ground[j].radius + 2) {
+        ++pairs;
+        if (ground[i].shade != ground[j].shade) ++mixed;
+      }
+    }
+  }
+  std::cout << "plate " << plate() << " ground neighbours of different shades: " << mixed << " of "
+            << pairs << '\n';
+  EXPECT_GE(mixed, 0.65 * pairs);
+}
+
 INSTANTIATE_TEST_SUITE_P(AllFourteen, Plate, ::testing::ValuesIn(kPurposes), plateName);
 
 TEST(Plates, DescriptionsSayWhatNormalVisionReads) {

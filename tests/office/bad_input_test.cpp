@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
 #include "fixtures.h"
 #include "office/docx.h"
+#include "office/render.h"
 #include "office/word_session.h"
 #include "office_fakes.h"
 #include "open_counter.h"
@@ -185,6 +190,121 @@ TEST_P(BadInputTest, OpenFailsCleanlyForItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(Docx, BadInputTest, ::testing::ValuesIn(kBadInputs),
                          [](const ::testing::TestParamInfo<BadInput>& info) {
+                           std::string name = info.param.what;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+// Banks that open, each with a hostile first question. Its copy, the
+// picture of what the preview shows, must come within a bounded memory.
+struct HostileQuestion {
+  const char* what;
+  std::function<DocumentModel()> question;
+  std::function<void(const QImage&)> check;  // of the copied picture
+};
+void PrintTo(const HostileQuestion& c, std::ostream* os) { *os << c.what; }
+
+// What the copy may add to the process, on top of the bank it has open.
+constexpr qint64 kCopyBudget = 200LL << 20;
+
+const QString kFirst = QStringLiteral("单选题第1题");
+const CharFormat kSong{QStringLiteral("宋体"), 10.5};
+
+DocumentModel withPictures(int references, const QByteArray& png, int side) {
+  DocumentModel d;
+  d.appendText(u"下图中哪一个与其余的不同？", kSong);
+  d.appendParagraphEnd(Alignment::Left, kSong);
+  const auto picture = testing::pictureOf(png, side, side);
+  for (int i = 0; i < references; ++i) d.appendPicture(picture, kSong);
+  return d;
+}
+
+const HostileQuestion kHostileQuestions[] = {
+    {"one picture x 12 references",
+     [] {
+       // 4,000 × 4,000 one-pixel columns drawn twelve times at 150 × 150:
+       // scaled smoothly they are an even grey.
+       return withPictures(12, testing::stripedPicture(4000, 4000), 150);
+     },
+     [](const QImage& shown) {
+       const QImage rgb = shown.convertToFormat(QImage::Format_RGB32);
+       int grey = 0, black = 0;
+       for (int y = 0; y < rgb.height(); ++y) {
+         for (int x = 0; x < rgb.width(); ++x) {
+           const int g = qGray(rgb.pixel(x, y));
+           grey += g > 96 && g < 160 ? 1 : 0;
+           black += g < 32 ? 1 : 0;
+         }
+       }
+       EXPECT_GE(grey, 12 * 140 * 140) << "twelve smooth pictures";
+       EXPECT_LT(black, 150 * 150) << "no strokes but the text's";
+     }},
+    {"a picture past the pixel cap",
+     [] {
+       const int past = static_cast<int>(std::ceil(std::sqrt(double(kMaxPicturePixels + 1))));
+       return withPictures(1, testing::stripedPicture(past, past), 150);
+     },
+     [](const QImage& shown) {
+       EXPECT_LT(shown.height(), 100) << "left out, with no room kept for it";
+     }},
+    {"a 3.5-million-character question",
+     [] {
+       DocumentModel d;
+       const QString sentence = QStringLiteral("豌豆的高茎对矮茎为显性，下列叙述正确的是。");
+       QString text;
+       while (text.size() < 3'500'000) text += sentence;
+       d.appendText(text, kSong);
+       return d;
+     },
+     [](const QImage& shown) { EXPECT_EQ(shown.height(), kMaxRenderHeight); }},
+};
+
+// The address space the process holds now.
+qint64 addressSpace() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  return statm.readAll().split(' ').value(0).toLongLong() * ::sysconf(_SC_PAGESIZE);
+}
+
+// Opens a bank whose first question is `question`, then copies it with the
+// address space allowed to grow by kCopyBudget; exits 0 when the picture
+// passes `check`.
+[[noreturn]] void copyWithinBudget(const HostileQuestion& c) {
+  DocumentModel bank;
+  bank.insertContent(0, c.question());
+  bank.addBookmark(kFirst, 0, bank.size());
+  bank.appendParagraphEnd(Alignment::Left, kSong);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("musir.dll"));
+  if (!testing::writeFile(path, *writeDocx(bank))) std::_Exit(2);
+  testing::FakeServices fakes;
+  testing::FakeOffice office(fakes, dir.filePath(QStringLiteral("docs")));
+  auto word = office.word.start();
+  if (!word->Documents().Open(path, false).valid()) std::_Exit(3);
+  word::Document document = word->Documents().Item(QStringLiteral("musir.dll"));
+#if !defined(__SANITIZE_ADDRESS__)
+  // A sanitizer's shadow memory takes the address space of its own.
+  const rlimit limit{static_cast<rlim_t>(addressSpace() + kCopyBudget),
+                     static_cast<rlim_t>(addressSpace() + kCopyBudget)};
+  ::setrlimit(RLIMIT_AS, &limit);
+#endif
+  const bool copied = document.Bookmarks().Item(kFirst).Range().Copy();
+  const QImage shown = fakes.clipboard.image();
+  if (!copied || shown.isNull()) std::_Exit(4);
+  c.check(shown);
+  std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+class HostileQuestionTest : public ::testing::TestWithParam<HostileQuestion> {};
+
+TEST_P(HostileQuestionTest, ItsPreviewShowsWhatFitsWithinABoundedMemory) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(copyWithinBudget(GetParam()), ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Docx, HostileQuestionTest, ::testing::ValuesIn(kHostileQuestions),
+                         [](const ::testing::TestParamInfo<HostileQuestion>& info) {
                            std::string name = info.param.what;
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';

@@ -297,6 +297,24 @@ TEST(Docx, PictureSizesOutOfReasonFallBackToThePicturesOwnSize) {
   }
 }
 
+TEST(Docx, OnePictureDrawnAtSeveralSizesIsStoredOnceAndKeepsEachSize) {
+  // Read back, each size is a picture of its own around the same image data.
+  DocumentModel d;
+  const QByteArray png = testing::pngPicture(Qt::red, 60, 30);
+  for (int width : {60, 120, 120, 240}) d.appendPicture(testing::pictureOf(png, width, 30), {});
+  d.appendParagraphEnd(Alignment::Left, {});
+  const auto again = writeDocx(roundTrip(d));
+  ASSERT_TRUE(again);
+  PackageReader package(*again);
+  EXPECT_TRUE(package.has(QStringLiteral("word/media/image1.png")));
+  EXPECT_FALSE(package.has(QStringLiteral("word/media/image2.png")));
+  const auto back = readDocx(*again);
+  ASSERT_TRUE(back);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(back->picture(back->elements()[i]).widthEmu, d.picture(d.elements()[i]).widthEmu)
+        << i;
+}
+
 // The XML of a part as any parser reads it: references, CDATA, comments,
 // processing instructions, other prefixes for the same namespace, a default
 // namespace, quotes of either kind, line ends, UTF-16.
@@ -388,6 +406,9 @@ TEST(Docx, TextInsideATextBoxJoinsItsParagraphAndMissingPicturesAreLeftOut) {
 }  // namespace
 }  // namespace tess::office
 
+#include <QSet>
+#include <cmath>
+
 #include "office/render.h"
 
 namespace tess::office {
@@ -418,6 +439,78 @@ TEST(Render, TextIsDrawnWhereItsAlignmentPutsItAndLargerTextIsTaller) {
   EXPECT_GT(firstInkColumn(centred), kRenderWidthPixels / 2 - 60);
   EXPECT_GT(firstInkColumn(right), firstInkColumn(centred));
   EXPECT_GT(picture(Alignment::Left, 20).height(), left.height());
+}
+
+// The greys of the pixels in `rect`, each counted once.
+QSet<int> greysIn(const QImage& image, const QRect& rect) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  QSet<int> greys;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) greys.insert(qGray(rgb.pixel(x, y)));
+  return greys;
+}
+
+// Where a picture stands in a rendering: the box around its ink.
+QRect inkBox(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  QRect box;
+  for (int y = 0; y < rgb.height(); ++y)
+    for (int x = 0; x < rgb.width(); ++x)
+      if (qGray(rgb.pixel(x, y)) < 250) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST(Render, APictureDrawnSmallerIsScaledSmoothlySoThinStrokesStayAsGrey) {
+  // One-pixel columns halved: smoothing makes them an even grey, where
+  // dropping every other column leaves black or white.
+  const QByteArray png = testing::stripedPicture(200, 100);
+  for (Alignment alignment : {Alignment::Left, Alignment::Center}) {
+    DocumentModel d;
+    d.appendPicture(testing::pictureOf(png, 100, 50), CharFormat{});
+    d.appendParagraphEnd(alignment, CharFormat{});
+    const QImage shown = renderContent(d);
+    const QRect box = inkBox(shown);
+    ASSERT_EQ(box.size(), QSize(100, 50));
+    const QSet<int> greys = greysIn(shown, box);
+    for (int grey : greys) {
+      EXPECT_GT(grey, 96);
+      EXPECT_LT(grey, 160);
+    }
+    // Unsmoothed, the same halving keeps every other column: all black or,
+    // as here, all white.
+    const QImage unsmoothed = QImage::fromData(png).scaled(100, 50);
+    EXPECT_TRUE(greysIn(unsmoothed, unsmoothed.rect()).subtract({0, 255}).isEmpty());
+  }
+}
+
+TEST(Render, APictureAtItsOwnSizeIsDrawnPixelForPixel) {
+  // Black in its first and last columns, so that its ink is all of it.
+  const QByteArray png = testing::stripedPicture(101, 40);
+  for (Alignment alignment : {Alignment::Left, Alignment::Center, Alignment::Right}) {
+    DocumentModel d;
+    d.appendPicture(testing::pictureOf(png, 101, 40), CharFormat{});
+    d.appendParagraphEnd(alignment, CharFormat{});
+    const QImage shown = renderContent(d).convertToFormat(QImage::Format_RGB32);
+    const QRect box = inkBox(shown);
+    ASSERT_EQ(box.size(), QSize(101, 40));
+    EXPECT_EQ(shown.copy(box), QImage::fromData(png).convertToFormat(QImage::Format_RGB32));
+  }
+}
+
+TEST(Render, PicturesPastThePixelCapAreLeftOut) {
+  const auto rendering = [](const QByteArray& png) {
+    DocumentModel d;
+    d.appendText(u"下图", CharFormat{});
+    if (!png.isEmpty()) d.appendPicture(testing::pictureOf(png, 300, 300), CharFormat{});
+    d.appendParagraphEnd(Alignment::Left, CharFormat{});
+    return renderContent(d);
+  };
+  // Side lengths just past and just within the cap, one bit a pixel: a few
+  // megabytes whichever way a decoder reads them.
+  const int past = static_cast<int>(std::ceil(std::sqrt(double(kMaxPicturePixels + 1))));
+  EXPECT_EQ(rendering(testing::stripedPicture(past, past)), rendering({}));
+  EXPECT_EQ(rendering(QByteArray("not a picture")), rendering({}));
+  EXPECT_NE(rendering(testing::stripedPicture(past - 1, past - 1)), rendering({}));
 }
 
 }  // namespace

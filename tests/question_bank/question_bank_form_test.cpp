@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 
 #include "question_bank_fixture.h"
 #include "ui/twips.h"
@@ -316,6 +317,38 @@ TEST_F(QuestionBank, APreviewShowsTheQuestionAtItsNaturalSizeAndEmptiesTheClipbo
   }
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_TRUE(office.viewer.opened.isEmpty());
+}
+
+TEST_F(QuestionBank, APictureHalvedIntoThePreviewKeepsItsThinStrokesAsGrey) {
+  // One-pixel black and white columns, drawn at half their size.
+  const QByteArray png = testing::stripedPicture(400, 200);
+  const office::CharFormat song{QStringLiteral("宋体"), 10.5};
+  office::DocumentModel bank;
+  bank.appendPicture(testing::pictureOf(png, 200, 100), song);
+  bank.addBookmark(QStringLiteral("单选题第1题"), 0, bank.size());
+  bank.appendParagraphEnd(office::Alignment::Left, song);
+  writeBank(*office::writeDocx(bank));
+  open();
+  clickEntry(QStringLiteral("单选题第1题"));
+  const QImage shown = image3();
+  QRect ink;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (qGray(shown.pixel(x, y)) < 250) ink |= QRect(x, y, 1, 1);
+  ASSERT_EQ(ink.size(), QSize(200, 100));
+  const auto greys = [](const QImage& image, const QRect& rect) {
+    QSet<int> out;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+      for (int x = rect.left(); x <= rect.right(); ++x) out.insert(qGray(image.pixel(x, y)));
+    return out;
+  };
+  for (int grey : greys(shown, ink)) {
+    EXPECT_GT(grey, 96);
+    EXPECT_LT(grey, 160);
+  }
+  // Unsmoothed, every other column is dropped: no grey is left.
+  const QImage unsmoothed = rgb(QImage::fromData(png).scaled(200, 100));
+  EXPECT_TRUE(greys(unsmoothed, unsmoothed.rect()).subtract({0, 255}).isEmpty());
 }
 
 TEST_F(QuestionBank, ArrowKeysPreviewEveryEntryTheyPassAndAMissingOneShowsNothing) {

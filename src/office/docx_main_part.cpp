@@ -153,6 +153,7 @@ class MainPartWriter {
 
   void writePicture(const Element& e) {
     const Picture& pic = d_.picture(e);
+    if (pic.bytes().isEmpty()) return;  // its part was damaged: left out
     const Media& m = mediaFor(pic);
     const qint64 cx = std::max<qint64>(pic.widthEmu, 1);
     const qint64 cy = std::max<qint64>(pic.heightEmu, 1);

@@ -71,8 +71,9 @@ QImage renderContent(const DocumentModel& content) {
       }
       if (e.kind == Element::Kind::Picture) {
         const Picture& pic = content.picture(e);
+        if (pic.bytes().isEmpty()) continue;  // its part was damaged: left out
         const QString name = QStringLiteral("picture:%1").arg(++pictureNo);
-        text.addResource(QTextDocument::ImageResource, QUrl(name), QImage::fromData(pic.data));
+        text.addResource(QTextDocument::ImageResource, QUrl(name), QImage::fromData(pic.bytes()));
         // A picture wider than the column shrinks to it, as on the page.
         const double width = std::max(1.0, pic.widthEmu / double(kEmuPerPixel));
         const double scale = std::min(1.0, (kRenderWidthPixels - 2 * kMargin) / width);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "office/package.h"
+
 namespace tess::office {
 
 namespace {
@@ -9,6 +11,13 @@ namespace {
 constexpr char16_t kObjectChar = 0xFFFC;
 
 }  // namespace
+
+const QByteArray& Picture::bytes() const {
+  static const QByteArray none;
+  if (!part) return data;
+  const auto& read = part->bytes();
+  return read ? *read : none;
+}
 
 DocumentModel DocumentModel::blank() {
   DocumentModel d;

@@ -33,12 +33,21 @@ struct CharFormat {
 
 size_t qHash(const CharFormat& format, size_t seed = 0) noexcept;
 
+class LazyPart;
+
 // An inline picture: the image file as stored in the package.
 struct Picture {
-  QByteArray data;
+  QByteArray data;  // of a picture made here
+  // Of a picture read from a package: its part, read and checked when the
+  // picture is first shown or written.
+  std::shared_ptr<const LazyPart> part;
   QString contentType;  // "image/png", "image/jpeg", ...
   qint64 widthEmu = 0;
   qint64 heightEmu = 0;
+
+  // The image file; empty for a part that turns out damaged when it is
+  // read, and such a picture is left out where it would be shown or written.
+  const QByteArray& bytes() const;
 };
 
 struct Element {

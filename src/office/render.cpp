@@ -64,7 +64,7 @@ class Pictures {
   explicit Pictures(QTextDocument& text) : text_(text) {}
 
   void drawnAt(const Picture& pic, QSize size) {
-    QSize& largest = largest_[pic.data.constData()];
+    QSize& largest = largest_[pic.bytes().constData()];
     if (!largest.isValid() ||
         qint64(size.width()) * size.height() > qint64(largest.width()) * largest.height())
       largest = size;
@@ -72,7 +72,7 @@ class Pictures {
 
   // The resource name of the picture at `size`, empty when it is left out.
   QString resource(const Picture& pic, QSize size) {
-    const Key key{pic.data.constData(), size};
+    const Key key{pic.bytes().constData(), size};
     if (const auto it = names_.constFind(key); it != names_.constEnd()) return *it;
     QImage image = decoded(pic);
     if (!image.isNull() && image.size() != size)
@@ -99,9 +99,9 @@ class Pictures {
   // The picture at the largest size it is drawn, decoded once; null when it
   // cannot be read or is past the caps on pixels.
   QImage decoded(const Picture& pic) {
-    const char* key = pic.data.constData();
+    const char* key = pic.bytes().constData();
     if (const auto it = decoded_.constFind(key); it != decoded_.constEnd()) return *it;
-    const QImage image = decode(pic.data, largest_.value(key));
+    const QImage image = decode(pic.bytes(), largest_.value(key));
     decoded_.insert(key, image);
     return image;
   }

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <chrono>
 
 namespace tess::platform {
 
@@ -24,6 +25,11 @@ void QtMessageBoxes::show(const QString& text, MessageIcon icon, const QString& 
 }
 
 QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+
+qint64 SystemClock::msecsSinceEpoch() const {
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
+}
 
 void SystemClipboard::clear() { QGuiApplication::clipboard()->clear(); }
 

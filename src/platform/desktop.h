@@ -14,6 +14,8 @@ class QtMessageBoxes final : public MessageBoxes {
 class SystemClock final : public Clock {
  public:
   QDateTime now() const override;
+  // A read of the system clock through the vDSO, without the time zone.
+  qint64 msecsSinceEpoch() const override;
 };
 
 class SystemClipboard final : public Clipboard {

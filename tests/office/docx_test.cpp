@@ -54,7 +54,7 @@ TEST(Docx, RoundTripKeepsFormatsAlignmentAndPictures) {
       EXPECT_EQ(a.alignment, b.alignment) << i;
     }
     if (a.kind == Element::Kind::Picture) {
-      EXPECT_EQ(back.picture(b).data, bank.picture(a).data);
+      EXPECT_EQ(back.picture(b).bytes(), bank.picture(a).bytes());
       EXPECT_EQ(back.picture(b).contentType, QStringLiteral("image/png"));
       EXPECT_EQ(back.picture(b).widthEmu, 60 * kEmuPerPixel);
       EXPECT_EQ(back.picture(b).heightEmu, 30 * kEmuPerPixel);
@@ -313,6 +313,59 @@ TEST(Docx, OnePictureDrawnAtSeveralSizesIsStoredOnceAndKeepsEachSize) {
   for (int i = 0; i < 4; ++i)
     EXPECT_EQ(back->picture(back->elements()[i]).widthEmu, d.picture(d.elements()[i]).widthEmu)
         << i;
+}
+
+// Pictures are read when first shown or written, and checked then: a picture
+// part whose bytes no longer match its checksum is left out of the paper
+// written from the document and of its preview, while the rest stays. A
+// drawing without a usable size has the picture read at once for its own
+// size, so a damaged one is left out of the story itself.
+TEST(Docx, APicturePartDamagedInTheFileIsLeftOutWhenFirstNeeded) {
+  const QByteArray rels =
+      R"(<Relationship Id="p" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/p.png"/>)";
+  const QByteArray png = testing::pngPicture(Qt::red, 60, 30);
+  struct Case {
+    const char* extent;
+    bool inStory;
+  };
+  for (const Case c : {Case{R"(cx="571500" cy="285750")", true}, Case{R"(cx="0" cy="0")", false}}) {
+    QByteArray file = testing::packageWithBody(
+        kOpen + "<w:p><w:r><w:t>前</w:t></w:r><w:r><w:drawing><wp:inline><wp:extent " + c.extent +
+            "/><a:blip "
+            "r:embed=\"p\"/></wp:inline></w:drawing></w:r><w:r><w:t>后</w:t></w:r></w:p>" +
+            kClose,
+        rels, {{QStringLiteral("word/media/p.png"), png}});
+    // Stored as it is: one byte in the middle of its pixel data changed.
+    const qsizetype at = file.indexOf(png) + png.size() / 2;
+    ASSERT_GT(at, png.size() / 2);
+    file[at] = static_cast<char>(file[at] ^ 0x5A);
+    const auto d = readDocx(file);
+    ASSERT_TRUE(d) << c.extent;
+    EXPECT_EQ(d->text(0, d->size()),
+              c.inStory ? QStringLiteral("前\uFFFC后\r") : QStringLiteral("前后\r"))
+        << c.extent;
+    if (!c.inStory) continue;
+    const Picture& picture = d->picture(d->elements()[1]);
+    EXPECT_TRUE(picture.bytes().isEmpty());
+    const auto written = writeDocx(*d);
+    ASSERT_TRUE(written);
+    PackageReader package(*written);
+    EXPECT_FALSE(package.has(QStringLiteral("word/media/image1.png")));
+    const auto back = readDocx(*written);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->text(0, back->size()), QStringLiteral("前后\r"));
+  }
+  // The same file undamaged keeps its picture, read when it is written.
+  const auto d = readDocx(testing::packageWithBody(
+      kOpen +
+          R"(<w:p><w:r><w:drawing><wp:inline><wp:extent cx="571500" cy="285750"/><a:blip r:embed="p"/></wp:inline></w:drawing></w:r></w:p>)" +
+          kClose,
+      rels, {{QStringLiteral("word/media/p.png"), png}}));
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->picture(d->elements()[0]).bytes(), png);
+  const auto back = readDocx(*writeDocx(*d));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->picture(back->elements()[0]).bytes(), png);
 }
 
 // The XML of a part as any parser reads it: references, CDATA, comments,

@@ -169,19 +169,22 @@ QImage twoGenerations(bool fatherAffected, bool motherAffected, const std::vecto
   return image;
 }
 
-QImage polydactylyPedigree() {
+// Three generations: a couple, their children, and the children of one of
+// them (`parent`) with a spouse who stands to the right in the same row.
+QImage threeGenerations(const Member& father, const Member& mother,
+                        const std::vector<Member>& children, const Member& parent,
+                        const Member& spouse, const std::vector<Member>& grandchildren,
+                        const QString& affectedWord) {
   QImage image = page(420, 200);
   QPainter p(&image);
   begin(p);
-  const Member i1{{110, 28}, true, true, 1}, i2{{180, 28}, false, false, 2};
-  const Member ii1{{70, 98}, false, true, 1}, ii2{{130, 98}, true, false, 2},
-      ii3{{190, 98}, true, true, 3}, ii4{{250, 98}, false, true, 4};
-  const Member iii1{{195, 168}, false, false, 1}, iii2{{245, 168}, true, true, 2};
   generations(p, {28, 98, 168});
-  family(p, i1, i2, {ii1, ii2, ii3});
-  family(p, ii3, ii4, {iii1, iii2});
-  for (const Member& m : {i1, i2, ii1, ii2, ii3, ii4, iii1, iii2}) member(p, m);
-  legend(p, QPointF(310, 60), QStringLiteral("患病"));
+  family(p, father, mother, children);
+  family(p, parent, spouse, grandchildren);
+  for (const Member& m : {father, mother, spouse}) member(p, m);
+  for (const Member& m : children) member(p, m);
+  for (const Member& m : grandchildren) member(p, m);
+  legend(p, QPointF(310, 60), affectedWord);
   return image;
 }
 
@@ -592,11 +595,15 @@ void drawBankQuestionArt(Sink& sink) {
   const auto keep = [&](const char* name, const QImage& image) {
     sink.keep(QStringLiteral("bank/%1.png").arg(QString::fromLatin1(name)), image);
   };
-  keep("pedigree_colour_blind",
-       twoGenerations(
-           false, false,
-           {{{80, 98}, true, true, 1}, {{135, 98}, false, false, 2}, {{190, 98}, false, false, 3}},
-           QStringLiteral("色盲")));
+  // Ⅲ-1 takes his grandfather Ⅰ-1's colour blindness through his mother Ⅱ-2.
+  {
+    const Member ii2{{150, 98}, false, false, 2}, ii3{{210, 98}, true, false, 3};
+    keep("pedigree_colour_blind",
+         threeGenerations({{110, 28}, true, true, 1}, {{180, 28}, false, false, 2},
+                          {{{90, 98}, true, false, 1}, ii2}, ii2, ii3,
+                          {{{160, 168}, true, true, 1}, {{200, 168}, false, false, 2}},
+                          QStringLiteral("色盲")));
+  }
   keep("pedigree_recessive",
        twoGenerations(
            false, false,
@@ -610,7 +617,14 @@ void drawBankQuestionArt(Sink& sink) {
            false, false,
            {{{80, 98}, true, true, 1}, {{135, 98}, false, false, 2}, {{190, 98}, true, false, 3}},
            QStringLiteral("血友病")));
-  keep("pedigree_polydactyly", polydactylyPedigree());
+  {
+    const Member ii3{{190, 98}, true, true, 3}, ii4{{250, 98}, false, true, 4};
+    keep("pedigree_dominant_three",
+         threeGenerations({{110, 28}, true, true, 1}, {{180, 28}, false, false, 2},
+                          {{{70, 98}, false, true, 1}, {{130, 98}, true, false, 2}, ii3}, ii3, ii4,
+                          {{{195, 168}, false, false, 1}, {{245, 168}, true, true, 2}},
+                          QStringLiteral("患病")));
+  }
   keep("meiosis_cells", meiosisCells());
   keep("chromosome_genes", chromosomeGenes());
   keep("dna_segment", dnaSegment());

@@ -1,15 +1,17 @@
 // The document engine at the work the question bank gives it: opening the
-// 152-question bank and writing a 50-question paper from it.
-//   office_bench --bank=FILE [benchmark flags]
-// writes the bank to FILE first, so that other tools can do the same work.
+// 152-question bank and writing a 50-question paper from it, on the
+// program's own bank "musir.dll" as the build puts it beside the program.
+//   office_bench [--bank=FILE] [benchmark flags]
+// reads FILE instead (by default the musir.dll beside this executable).
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "docx/docx.h"
 #include "docx/units.h"
@@ -31,53 +33,6 @@ struct Kind {
 };
 const Kind kKinds[] = {
     {"单选题", 93, 30}, {"多选题", 20, 10}, {"简答题", 24, 5}, {"实验题", 15, 5}};
-
-QByteArray png(int w, int h) {
-  QImage image(w, h, QImage::Format_RGB32);
-  image.fill(QColor(40, 160, 60));
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
-
-// 152 questions: a stem, four options or answer lines, every fifth with a picture.
-QByteArray makeBank() {
-  const CharFormat song{QStringLiteral("宋体"), 10.5};
-  DocumentModel d;
-  d.appendText(u"遗传学测试题库", CharFormat{QStringLiteral("黑体"), 16});
-  d.appendParagraphEnd(Alignment::Center, CharFormat{QStringLiteral("黑体"), 16});
-  auto picture = std::make_shared<Picture>();
-  picture->data = png(200, 120);
-  picture->contentType = QStringLiteral("image/png");
-  picture->widthEmu = 200 * kEmuPerPixel;
-  picture->heightEmu = 120 * kEmuPerPixel;
-  int n = 0;
-  for (const Kind& k : kKinds) {
-    for (int i = 1; i <= k.size; ++i) {
-      const qsizetype start = d.size();
-      d.appendText(
-          QStringLiteral(
-              "豌豆的高茎(D)对矮茎(d)为显性，红花(R)对白花(r)为显性。基因型为DdRr的植株自交，"
-              "后代中表现型与亲本不同的个体所占的比例是（  ）第%1问")
-              .arg(++n),
-          song);
-      if (n % 5 == 0) {
-        d.appendParagraphEnd(Alignment::Justify, song);
-        d.appendPicture(picture, song);
-      }
-      for (const char* option : {"A．1/16", "B．3/16", "C．7/16", "D．9/16"}) {
-        d.appendParagraphEnd(Alignment::Justify, song);
-        d.appendText(QString::fromUtf8(option), song);
-      }
-      d.addBookmark(QStringLiteral("%1第%2题").arg(QString::fromUtf8(k.name)).arg(i), start,
-                    d.size());
-      d.appendParagraphEnd(Alignment::Left, song);
-    }
-  }
-  return *writeDocx(d);
-}
 
 class NullClipboard final : public tess::platform::Clipboard {
  public:
@@ -177,7 +132,7 @@ BENCHMARK(WritePaper)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QTemporaryDir dir;
-  g_bank = dir.filePath(QStringLiteral("musir.dll"));
+  g_bank = QCoreApplication::applicationDirPath() + QStringLiteral("/musir.dll");
   g_documents = dir.filePath(QStringLiteral("documents"));
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
@@ -187,9 +142,10 @@ int main(int argc, char** argv) {
     else
       rest.push_back(argv[i]);
   }
-  QFile f(g_bank);
-  if (!f.open(QIODevice::WriteOnly) || f.write(makeBank()) < 0) return 1;
-  f.close();
+  if (!QFileInfo(g_bank).isFile()) {
+    fprintf(stderr, "office_bench: no bank at %s\n", qPrintable(g_bank));
+    return 1;
+  }
   int n = static_cast<int>(rest.size());
   benchmark::Initialize(&n, rest.data());
   benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""python-docx doing the engine's benchmark work on the same bank file:
+"""python-docx doing the engine's benchmark work on the same bank file (the
+program's own musir.dll, as bench/run_office.sh passes it):
 opening the 152-question bank and finding every bookmark, and writing a
 50-question paper with the questions copied from the bank.
 Usage: office_bench.py BANK [ROUNDS]; prints the median milliseconds of a round."""

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# 1,000,000 draws clicked on the segregation form against a bare loop of the
-# same generator calls, in one run; fails when the form takes over 2x the loop.
+# 1,000,000 draws clicked on the segregation form against the machine's pace, a
+# bare loop of one std::chrono::system_clock::now() read and two draws of the
+# same generator per draw, in one run; fails when the form takes over 2x the loop.
 #   bench/run_segregation.sh            (builds the bench preset first)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,10 +1,12 @@
 // A batch of 1,000,000 draws of the segregation simulation, clicked on its
-// form as the student clicks 批量抽取, against a bare loop of the same
-// generator calls: a reseed from the clock and two draws of one in two.
+// form as the student clicks 批量抽取, against what the machine needs for a
+// draw: a bare loop of one read of the system clock (std::chrono, through the
+// vDSO) and two draws of one in two from the same generator, per draw.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <chrono>
 
 #include "demos/segregation/form/segregation_form.h"
 #include "platform/clock.h"
@@ -21,7 +23,8 @@ void BareLoop(benchmark::State& state) {
   for (auto _ : state) {
     int gametes = 0;
     for (int i = 0; i < kDraws; ++i) {
-      random.reseed();
+      auto now = std::chrono::system_clock::now();
+      benchmark::DoNotOptimize(now);
       gametes += random.oneToN(2);
       gametes += random.oneToN(2);
     }

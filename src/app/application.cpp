@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <csignal>
 
 #include "app/forms.h"
+#include "app/qt_translation.h"
 #include "office/document_viewer.h"
 #include "office/word_session.h"
 #include "platform/clock.h"
@@ -20,8 +22,13 @@
 namespace tess::app {
 
 int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeStart) {
+  // A write past a file-size limit is to fail as on a full disk, so that the
+  // student is told and the open forms stay, not end the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tessaline"));
+  // Before any window: the menus Qt draws itself speak Chinese like the forms.
+  installQtChineseTranslation(app);
   // Forms come and go; the program ends when its last form unloads.
   QApplication::setQuitOnLastWindowClosed(false);
   QIcon icon;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "docx/package.h"
+
 namespace tess::office {
 
 namespace {
@@ -9,6 +11,13 @@ namespace {
 constexpr char16_t kObjectChar = 0xFFFC;
 
 }  // namespace
+
+const QByteArray& Picture::bytes() const {
+  static const QByteArray none;
+  if (!part) return data;
+  const auto& read = part->bytes();
+  return read ? *read : none;
+}
 
 DocumentModel DocumentModel::blank() {
   DocumentModel d;
@@ -214,27 +223,47 @@ void DocumentModel::setAlignment(qsizetype start, qsizetype end, Alignment align
   }
 }
 
-const Bookmark* DocumentModel::findBookmark(const QString& name) const {
+const QHash<QString, size_t>& DocumentModel::bookmarkIndex() const {
   if (!bookmarksIndexed_) {
     bookmarkIndex_.clear();
+    bookmarkIndex_.reserve(static_cast<qsizetype>(bookmarks_.size()));
     for (size_t i = 0; i < bookmarks_.size(); ++i)
       bookmarkIndex_.insert(bookmarks_[i].name.toCaseFolded(), i);
     bookmarksIndexed_ = true;
+    ++bookmarkIndexBuilds_;
   }
-  const auto it = bookmarkIndex_.constFind(name.toCaseFolded());
-  return it == bookmarkIndex_.constEnd() ? nullptr : &bookmarks_[*it];
+  return bookmarkIndex_;
+}
+
+const Bookmark* DocumentModel::findBookmark(const QString& name) const {
+  const auto& index = bookmarkIndex();
+  const auto it = index.constFind(name.toCaseFolded());
+  return it == index.constEnd() ? nullptr : &bookmarks_[*it];
 }
 
 void DocumentModel::addBookmark(const QString& name, qsizetype start, qsizetype end) {
-  removeBookmark(name);
-  appendBookmark(name, start, end);
+  const QString key = name.toCaseFolded();
+  const auto& index = bookmarkIndex();
+  if (const auto it = index.constFind(key); it != index.constEnd()) {
+    bookmarks_[*it] = {name, start, end};
+    return;
+  }
+  bookmarks_.push_back({name, start, end});
+  bookmarkIndex_.insert(key, bookmarks_.size() - 1);
 }
 
 bool DocumentModel::removeBookmark(const QString& name) {
-  const Bookmark* b = findBookmark(name);
-  if (!b) return false;
-  bookmarks_.erase(bookmarks_.begin() + (b - bookmarks_.data()));
-  bookmarksIndexed_ = false;
+  const auto& index = bookmarkIndex();
+  const auto it = index.constFind(name.toCaseFolded());
+  if (it == index.constEnd()) return false;
+  // The last bookmark takes the hole: the order of bookmarks means nothing.
+  const size_t hole = *it;
+  bookmarkIndex_.erase(it);
+  if (hole + 1 != bookmarks_.size()) {
+    bookmarks_[hole] = std::move(bookmarks_.back());
+    bookmarkIndex_[bookmarks_[hole].name.toCaseFolded()] = hole;
+  }
+  bookmarks_.pop_back();
   return true;
 }
 

@@ -33,12 +33,21 @@ struct CharFormat {
 
 size_t qHash(const CharFormat& format, size_t seed = 0) noexcept;
 
+class LazyPart;
+
 // An inline picture: the image file as stored in the package.
 struct Picture {
-  QByteArray data;
+  QByteArray data;  // of a picture made here
+  // Of a picture read from a package: its part, read and checked when the
+  // picture is first shown or written.
+  std::shared_ptr<const LazyPart> part;
   QString contentType;  // "image/png", "image/jpeg", ...
   qint64 widthEmu = 0;
   qint64 heightEmu = 0;
+
+  // The image file; empty for a part that turns out damaged when it is
+  // read, and such a picture is left out where it would be shown or written.
+  const QByteArray& bytes() const;
 };
 
 struct Element {
@@ -112,14 +121,19 @@ class DocumentModel {
   // Where the paragraph holding `at` ends (its paragraph end), or size().
   qsizetype paragraphEndFrom(qsizetype at) const;
 
-  // Bookmarks are found by name regardless of case, as Word does.
+  // Bookmarks are found by name regardless of case, as Word does. A bookmark
+  // added under a name the document holds replaces that one.
   const Bookmark* findBookmark(const QString& name) const;
   void addBookmark(const QString& name, qsizetype start, qsizetype end);
   bool removeBookmark(const QString& name);
+  // How often the name index was built from the whole list: once per
+  // document at most, since every change keeps it up to date.
+  int bookmarkIndexBuilds() const { return bookmarkIndexBuilds_; }
 
  private:
   std::int32_t intern(const CharFormat& format);
   void shiftBookmarks(qsizetype at, qsizetype by);
+  const QHash<QString, size_t>& bookmarkIndex() const;
 
   std::vector<Element> elements_;
   std::vector<CharFormat> formats_;
@@ -128,9 +142,11 @@ class DocumentModel {
   std::vector<std::shared_ptr<const Picture>> pictures_;
   std::vector<Bookmark> bookmarks_;
   // Case-folded name -> index into bookmarks_, made when a name is first
-  // looked for after the bookmarks changed: a bank is searched 150 times.
+  // looked for (a bank is searched 150 times, a piece cut from it seldom)
+  // and kept up to date from then on: a paper inserts thousands.
   mutable QHash<QString, size_t> bookmarkIndex_;
   mutable bool bookmarksIndexed_ = false;
+  mutable int bookmarkIndexBuilds_ = 0;
 };
 
 }  // namespace tess::office

@@ -153,6 +153,7 @@ class MainPartWriter {
 
   void writePicture(const Element& e) {
     const Picture& pic = d_.picture(e);
+    if (pic.bytes().isEmpty()) return;  // its part was damaged: left out
     const Media& m = mediaFor(pic);
     const qint64 cx = std::max<qint64>(pic.widthEmu, 1);
     const qint64 cy = std::max<qint64>(pic.heightEmu, 1);
@@ -180,8 +181,11 @@ class MainPartWriter {
         .append("</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>");
   }
 
+  // Pictures that share their image data (one picture drawn at several
+  // sizes, or copied from the same bank) share one media part.
   const Media& mediaFor(const Picture& pic) {
-    if (const auto it = mediaIndex_.constFind(&pic); it != mediaIndex_.constEnd())
+    if (const auto it = mediaIndex_.constFind(pic.bytes().constData());
+        it != mediaIndex_.constEnd())
       return media_[*it];
     Media m;
     m.picture = &pic;
@@ -191,7 +195,7 @@ class MainPartWriter {
                    .arg(media_.size() + 1)
                    .arg(extensionFor(pic.contentType));
     m.relId = QStringLiteral("rIdImg%1").arg(media_.size() + 1);
-    mediaIndex_.insert(&pic, static_cast<int>(media_.size()));
+    mediaIndex_.insert(pic.bytes().constData(), static_cast<int>(media_.size()));
     media_.push_back(m);
     return media_.back();
   }
@@ -219,7 +223,7 @@ class MainPartWriter {
   QMultiHash<qsizetype, std::pair<int, const Bookmark*>> starts_;
   QMultiHash<qsizetype, int> ends_;
   QMultiHash<qsizetype, int> emptyEnds_;
-  QHash<const Picture*, int> mediaIndex_;
+  QHash<const char*, int> mediaIndex_;  // by the image data's buffer
   int nextBookmarkId_ = 0;
   int nextDrawingId_ = 1;
   std::int32_t runFormat_ = -1;

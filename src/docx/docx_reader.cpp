@@ -346,7 +346,7 @@ class StylesReader {
 class BodyReader {
  public:
   BodyReader(StylesReader& styles, const QHash<QString, Relation>& rels,
-             const std::function<std::shared_ptr<const Picture>(const QString&)>& picture,
+             const std::function<std::shared_ptr<const Picture>(const QString&, bool)>& picture,
              qint64 maxLength)
       : styles_(styles), rels_(rels), picture_(picture), maxLength_(maxLength) {
     runProps_ = paragraphRun_ = styles_.paragraphBase({});
@@ -528,10 +528,11 @@ class BodyReader {
   void addPicture(const QString& relId, qint64 cx, qint64 cy) {
     const auto it = rels_.constFind(relId);
     if (relId.isEmpty() || it == rels_.constEnd() || it->external) return;
-    auto pic = picture_(it->target);
+    // A drawing's own extent, when in reason, spares reading the picture now.
+    const bool extent = cx > 0 && cy > 0 && cx <= kMaxExtentEmu && cy <= kMaxExtentEmu;
+    auto pic = picture_(it->target, !extent);
     if (!pic) return;
-    if (cx > 0 && cy > 0 && cx <= kMaxExtentEmu && cy <= kMaxExtentEmu &&
-        (cx != pic->widthEmu || cy != pic->heightEmu)) {
+    if (extent) {
       auto sized = std::make_shared<Picture>(*pic);
       sized->widthEmu = cx;
       sized->heightEmu = cy;
@@ -548,7 +549,8 @@ class BodyReader {
 
   StylesReader& styles_;
   const QHash<QString, Relation>& rels_;
-  const std::function<std::shared_ptr<const Picture>(const QString&)>& picture_;
+  // A picture by its part; with true, sized as the picture itself is.
+  const std::function<std::shared_ptr<const Picture>(const QString&, bool)>& picture_;
   const qint64 maxLength_;
   DocumentModel doc_;
   QHash<QString, std::pair<QString, qsizetype>> open_;  // by id
@@ -570,11 +572,12 @@ DocxReading readDocx(QByteArray bytes, const PackageLimits& limits) {
     reading.error = error;
     return std::move(reading);
   };
-  PackageReader package(std::move(bytes), limits);
+  // Shared with the pictures, which read their parts when first needed.
+  const auto package = std::make_shared<PackageReader>(std::move(bytes), limits);
   qint64 markup = limits.maxMarkup;
-  const auto typesPart = package.part(QStringLiteral("[Content_Types].xml"));
-  const auto rootRelsPart = package.part(QStringLiteral("_rels/.rels"));
-  if (!typesPart || !rootRelsPart) return refused(package.error());
+  const auto typesPart = package->part(QStringLiteral("[Content_Types].xml"));
+  const auto rootRelsPart = package->part(QStringLiteral("_rels/.rels"));
+  if (!typesPart || !rootRelsPart) return refused(package->error());
   XmlReader typesXml(*typesPart, limits, markup);
   const auto types = readContentTypes(typesXml);
   if (!types) return refused(typesXml.error());
@@ -584,11 +587,11 @@ DocxReading readDocx(QByteArray bytes, const PackageLimits& limits) {
   QString main;
   for (const Relation& r : *rootRels)
     if (r.type == QLatin1StringView(rel::officeDocument) && !r.external) main = r.target;
-  if (main.isEmpty() || !package.has(main)) return refused(ReadError::MissingPart);
+  if (main.isEmpty() || !package->has(main)) return refused(ReadError::MissingPart);
   QHash<QString, Relation> rels;
-  if (package.has(relsPartFor(main))) {
-    const auto relsPart = package.part(relsPartFor(main));
-    if (!relsPart) return refused(package.error());
+  if (package->has(relsPartFor(main))) {
+    const auto relsPart = package->part(relsPartFor(main));
+    if (!relsPart) return refused(package->error());
     XmlReader relsXml(*relsPart, limits, markup);
     auto parsed = readRelations(relsXml, folderOf(main));
     if (!parsed) return refused(relsXml.error());
@@ -600,7 +603,7 @@ DocxReading readDocx(QByteArray bytes, const PackageLimits& limits) {
     if (r.external) continue;
     if (r.type == QLatin1StringView(rel::theme)) {
       // A theme that cannot be read leaves the fonts it would name unknown.
-      if (const auto t = package.part(r.target)) {
+      if (const auto t = package->part(r.target)) {
         XmlReader themeXml(*t, limits, markup);
         if (themeXml.readRoot()) readThemeFonts(themeXml, theme);
       }
@@ -609,35 +612,47 @@ DocxReading readDocx(QByteArray bytes, const PackageLimits& limits) {
     }
   }
   StylesReader styles(theme);
-  if (!stylesPart.isEmpty() && package.has(stylesPart)) {
-    const auto s = package.part(stylesPart);
-    if (!s) return refused(package.error());
+  if (!stylesPart.isEmpty() && package->has(stylesPart)) {
+    const auto s = package->part(stylesPart);
+    if (!s) return refused(package->error());
     XmlReader stylesXml(*s, limits, markup);
     if (!styles.read(stylesXml)) return refused(stylesXml.error());
   }
-  const auto body = package.part(main);
-  if (!body) return refused(package.error());
-  // Pictures that cannot be read are left out; the rest of the story stays.
-  QHash<QString, std::shared_ptr<const Picture>> pictures;
-  const std::function<std::shared_ptr<const Picture>(const QString&)> picture =
-      [&](const QString& target) -> std::shared_ptr<const Picture> {
-    if (const auto it = pictures.constFind(target); it != pictures.constEnd()) return *it;
-    std::shared_ptr<const Picture> made;
-    if (auto data = package.part(target)) {
+  const auto body = package->part(main);
+  if (!body) return refused(package->error());
+  // Pictures are bound to their parts here and read when first shown or
+  // written, which checks them then; a damaged one is left out there. Only a
+  // picture whose drawing gives no usable size is read now, for its own
+  // size, and left out now when it cannot be read. The rest of the story stays.
+  QHash<QString, std::shared_ptr<const LazyPart>> parts;
+  QHash<QString, std::shared_ptr<const Picture>> pictures, ownSized;
+  const std::function<std::shared_ptr<const Picture>(const QString&, bool)> picture =
+      [&](const QString& target, bool ownSize) -> std::shared_ptr<const Picture> {
+    auto& made = ownSize ? ownSized : pictures;
+    if (const auto it = made.constFind(target); it != made.constEnd()) return *it;
+    std::shared_ptr<const Picture> result;
+    if (package->has(target)) {
+      auto& part = parts[target];
+      if (!part) part = std::make_shared<LazyPart>(package, target);
       auto p = std::make_shared<Picture>();
+      p->part = part;
       p->contentType = types->of(target);
-      QBuffer buffer(&*data);
-      QImageReader reader(&buffer);
-      const QSize px = reader.size();
-      const bool sized = px.isValid() && px.width() * kEmuPerPixel <= kMaxExtentEmu &&
-                         px.height() * kEmuPerPixel <= kMaxExtentEmu;
-      p->widthEmu = sized ? px.width() * kEmuPerPixel : kEmuPerInch;
-      p->heightEmu = sized ? px.height() * kEmuPerPixel : kEmuPerInch;
-      p->data = std::move(*data);
-      made = std::move(p);
+      if (!ownSize) {
+        result = std::move(p);
+      } else if (const auto& data = part->bytes()) {
+        QBuffer buffer;
+        buffer.setData(*data);  // shared, not copied
+        QImageReader reader(&buffer);
+        const QSize px = reader.size();
+        const bool sized = px.isValid() && px.width() * kEmuPerPixel <= kMaxExtentEmu &&
+                           px.height() * kEmuPerPixel <= kMaxExtentEmu;
+        p->widthEmu = sized ? px.width() * kEmuPerPixel : kEmuPerInch;
+        p->heightEmu = sized ? px.height() * kEmuPerPixel : kEmuPerInch;
+        result = std::move(p);
+      }
     }
-    pictures.insert(target, made);
-    return made;
+    made.insert(target, result);
+    return result;
   };
   XmlReader bodyXml(*body, limits, markup);
   BodyReader reader(styles, rels, picture, limits.maxStoryLength);

@@ -15,7 +15,7 @@ std::optional<QByteArray> writeDocx(const DocumentModel& document) {
       {QStringLiteral("word/settings.xml"), settingsPart()},
   };
   for (const Media& m : media)
-    parts.emplace_back(QStringLiteral("word/") + m.target, m.picture->data);
+    parts.emplace_back(QStringLiteral("word/") + m.target, m.picture->bytes());
   return writePackage(parts);
 }
 

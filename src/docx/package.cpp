@@ -99,6 +99,14 @@ std::optional<QByteArray> PackageReader::part(const QString& name) {
   return out;
 }
 
+const std::optional<QByteArray>& LazyPart::bytes() const {
+  if (package_) {
+    bytes_ = package_->part(name_);
+    package_.reset();
+  }
+  return bytes_;
+}
+
 std::optional<QByteArray> writePackage(const std::vector<std::pair<QString, QByteArray>>& parts) {
   zip_error_t error;
   zip_error_init(&error);

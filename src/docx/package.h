@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -42,6 +43,24 @@ class PackageReader {
   QHash<QString, qint64> index_;  // lower-case name -> entry
   qint64 inflated_ = 0;
   ReadError error_ = ReadError::None;
+};
+
+// A part read when it is first asked for: inflated, capped and checked
+// (checksum included) by its package then, as part() does, and kept. The
+// package stays in memory until its last such part has been read.
+class LazyPart {
+ public:
+  LazyPart(std::shared_ptr<PackageReader> package, QString name)
+      : package_(std::move(package)), name_(std::move(name)) {}
+  // The part, or nothing when it is damaged or over the limits. Const, as
+  // the pictures that hold it are shared as const: reading it once is no
+  // change to them.
+  const std::optional<QByteArray>& bytes() const;
+
+ private:
+  mutable std::shared_ptr<PackageReader> package_;
+  QString name_;
+  mutable std::optional<QByteArray> bytes_;
 };
 
 // A zip of the parts in the given order; pictures and small parts are

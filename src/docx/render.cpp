@@ -1,6 +1,9 @@
 #include "docx/render.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,7 +15,10 @@ namespace tess::office {
 namespace {
 
 constexpr int kMargin = 4;
-constexpr int kMaxHeight = 32000;
+// The positions laid out before the height is first measured; each further
+// step lays out as many again as all before it, so that a long paragraph is
+// laid out a bounded number of times.
+constexpr qsizetype kFirstStep = 4096;
 
 Qt::Alignment qtAlignment(Alignment a) {
   switch (a) {
@@ -38,66 +44,213 @@ QTextCharFormat charFormat(const CharFormat& f) {
   return out;
 }
 
+// The size a picture is drawn at, in whole pixels: its extent at 96 dpi, and
+// one wider than the column shrinks to it, as on the page.
+QSize drawnSize(const Picture& pic) {
+  const double width = std::max(1.0, pic.widthEmu / double(kEmuPerPixel));
+  const double scale = std::min(1.0, (kRenderWidthPixels - 2 * kMargin) / width);
+  const double height = std::max(1.0, pic.heightEmu / double(kEmuPerPixel) * scale);
+  const auto whole = [](double pixels) {
+    return static_cast<int>(std::clamp(std::round(pixels), 1.0, double(kMaxRenderHeight)));
+  };
+  return {whole(width * scale), whole(height)};
+}
+
+// The pictures of one rendering. References to the same image data (a
+// picture drawn several times, or at several sizes) share one decode, made
+// at the largest size it is drawn; smaller references are scaled from it.
+class Pictures {
+ public:
+  explicit Pictures(QTextDocument& text) : text_(text) {}
+
+  void drawnAt(const Picture& pic, QSize size) {
+    QSize& largest = largest_[pic.bytes().constData()];
+    if (!largest.isValid() ||
+        qint64(size.width()) * size.height() > qint64(largest.width()) * largest.height())
+      largest = size;
+  }
+
+  // The resource name of the picture at `size`, empty when it is left out.
+  QString resource(const Picture& pic, QSize size) {
+    const Key key{pic.bytes().constData(), size};
+    if (const auto it = names_.constFind(key); it != names_.constEnd()) return *it;
+    QImage image = decoded(pic);
+    if (!image.isNull() && image.size() != size)
+      image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QString name;
+    if (!image.isNull()) {
+      name = QStringLiteral("picture:%1").arg(names_.size() + 1);
+      text_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    }
+    names_.insert(key, name);
+    return name;
+  }
+
+ private:
+  struct Key {
+    const char* data;
+    QSize size;
+    bool operator==(const Key&) const = default;
+    friend size_t qHash(const Key& k, size_t seed = 0) noexcept {
+      return qHashMulti(seed, k.data, k.size.width(), k.size.height());
+    }
+  };
+
+  // The picture at the largest size it is drawn, decoded once; null when it
+  // cannot be read or is past the caps on pixels.
+  QImage decoded(const Picture& pic) {
+    const char* key = pic.bytes().constData();
+    if (const auto it = decoded_.constFind(key); it != decoded_.constEnd()) return *it;
+    const QImage image = decode(pic.bytes(), largest_.value(key));
+    decoded_.insert(key, image);
+    return image;
+  }
+
+  QImage decode(const QByteArray& data, QSize size) {
+    if (size.isEmpty() || qint64(size.width()) * size.height() > kMaxPicturePixels) return {};
+    QBuffer buffer;
+    buffer.setData(data);
+    if (!buffer.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&buffer);
+    const QSize stored = reader.size();
+    if (stored.isEmpty()) return {};
+    const qint64 pixels = qint64(stored.width()) * stored.height();
+    if (pixels > kMaxPicturePixels || pixels > budget_) return {};
+    budget_ -= pixels;
+    // A picture of a few colours (one bit or a palette a pixel) keeps its
+    // format when scaled, and so its thin strokes black or white: it is read
+    // whole, at a byte a pixel at most, and scaled in 32 bits. Any other is
+    // read at the size it is drawn.
+    const bool fewColours = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() < 24;
+    if (!fewColours) {
+      reader.setScaledSize(size);
+      // Asks every decoder for smooth scaling.
+      reader.setQuality(100);
+    }
+    QImage image = reader.read();
+    if (image.isNull()) return {};
+    if (image.depth() < 24)
+      image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                            : QImage::Format_RGB32);
+    if (image.size() != size)
+      image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+  }
+
+  QTextDocument& text_;
+  QHash<const char*, QSize> largest_;
+  QHash<const char*, QImage> decoded_;
+  QHash<Key, QString> names_;
+  qint64 budget_ = kMaxRenderPicturePixels;
+};
+
+// Lays the story into a text document a step at a time.
+class Layout {
+ public:
+  explicit Layout(const DocumentModel& content)
+      : content_(content), els_(content.elements()), pictures_(text_) {
+    text_.setUndoRedoEnabled(false);
+    text_.documentLayout()->setPaintDevice(&device_);
+    text_.setDocumentMargin(kMargin);
+    text_.setTextWidth(kRenderWidthPixels);
+    for (const Element& e : els_) {
+      if (e.kind == Element::Kind::Picture) {
+        const Picture& pic = content.picture(e);
+        pictures_.drawnAt(pic, drawnSize(pic));
+      }
+    }
+  }
+
+  // Lays out the positions up to `stop` (or the story's end) and returns the
+  // height laid out so far.
+  double layOutTo(qsizetype stop) {
+    stop = std::min(stop, content_.size());
+    cursor_.beginEditBlock();
+    while (at_ < stop) {
+      const Element& e = els_[at_];
+      if (!inParagraph_) startParagraph();
+      if (e.kind == Element::Kind::ParagraphEnd) {
+        inParagraph_ = false;
+        ++at_;
+      } else if (e.kind == Element::Kind::Picture) {
+        insertPicture(content_.picture(e));
+        ++at_;
+      } else {
+        QString run;
+        qsizetype end = at_;
+        for (; end < stop && els_[end].kind == Element::Kind::Char && els_[end].format == e.format;
+             ++end)
+          run.append(els_[end].ch == u'\v' ? QChar(QChar::LineSeparator) : QChar(els_[end].ch));
+        cursor_.insertText(run, charFormat(content_.format(e)));
+        at_ = end;
+      }
+    }
+    cursor_.endEditBlock();
+    return text_.documentLayout()->documentSize().height();
+  }
+
+  qsizetype laidOut() const { return at_; }
+  bool finished() const { return at_ >= content_.size(); }
+  QTextDocument& text() { return text_; }
+
+ private:
+  // The paragraph's alignment stands on its end; a piece may end inside one.
+  void startParagraph() {
+    qsizetype end = at_;
+    while (end < content_.size() && els_[end].kind != Element::Kind::ParagraphEnd) ++end;
+    QTextBlockFormat block;
+    block.setAlignment(qtAlignment(end < content_.size() ? els_[end].alignment : Alignment::Left));
+    if (firstBlock_)
+      cursor_.setBlockFormat(block);
+    else
+      cursor_.insertBlock(block);
+    firstBlock_ = false;
+    inParagraph_ = true;
+  }
+
+  void insertPicture(const Picture& pic) {
+    const QSize size = drawnSize(pic);
+    const QString name = pictures_.resource(pic, size);
+    if (name.isEmpty()) return;
+    QTextImageFormat image;
+    image.setName(name);
+    image.setWidth(size.width());
+    image.setHeight(size.height());
+    cursor_.insertImage(image);
+  }
+
+  const DocumentModel& content_;
+  const std::vector<Element>& els_;
+  QImage device_{1, 1, QImage::Format_RGB32};
+  QTextDocument text_;
+  QTextCursor cursor_{&text_};
+  Pictures pictures_;
+  qsizetype at_ = 0;
+  bool inParagraph_ = false;
+  bool firstBlock_ = true;
+};
+
 }  // namespace
 
 QImage renderContent(const DocumentModel& content) {
-  QImage device(1, 1, QImage::Format_RGB32);
-  QTextDocument text;
-  text.documentLayout()->setPaintDevice(&device);
-  text.setDocumentMargin(kMargin);
-  text.setTextWidth(kRenderWidthPixels);
-  QTextCursor cursor(&text);
-  const auto& els = content.elements();
-  int pictureNo = 0;
-  bool firstBlock = true;
-  for (const ParagraphSpan& p : content.paragraphs()) {
-    QTextBlockFormat block;
-    block.setAlignment(qtAlignment(p.closed ? els[p.end].alignment : Alignment::Left));
-    if (firstBlock)
-      cursor.setBlockFormat(block);
-    else
-      cursor.insertBlock(block);
-    firstBlock = false;
-    QString pending;
-    std::int32_t pendingFormat = -1;
-    qsizetype runStart = p.begin;
-    for (qsizetype i = p.begin; i < p.end; ++i) {
-      const Element& e = els[i];
-      if (e.kind == Element::Kind::Picture || (pendingFormat >= 0 && e.format != pendingFormat)) {
-        if (!pending.isEmpty())
-          cursor.insertText(pending, charFormat(content.format(els[runStart])));
-        pending.clear();
-        pendingFormat = -1;
-      }
-      if (e.kind == Element::Kind::Picture) {
-        const Picture& pic = content.picture(e);
-        const QString name = QStringLiteral("picture:%1").arg(++pictureNo);
-        text.addResource(QTextDocument::ImageResource, QUrl(name), QImage::fromData(pic.data));
-        // A picture wider than the column shrinks to it, as on the page.
-        const double width = std::max(1.0, pic.widthEmu / double(kEmuPerPixel));
-        const double scale = std::min(1.0, (kRenderWidthPixels - 2 * kMargin) / width);
-        QTextImageFormat image;
-        image.setName(name);
-        image.setWidth(width * scale);
-        image.setHeight(std::max(1.0, pic.heightEmu / double(kEmuPerPixel) * scale));
-        cursor.insertImage(image);
-        continue;
-      }
-      if (pendingFormat < 0) {
-        pendingFormat = e.format;
-        runStart = i;
-      }
-      pending.append(e.ch == u'\v' ? QChar(QChar::LineSeparator) : QChar(e.ch));
-    }
-    if (!pending.isEmpty()) cursor.insertText(pending, charFormat(content.format(els[runStart])));
-  }
-  const int height = std::clamp(static_cast<int>(std::ceil(text.size().height())), 1, kMaxHeight);
-  QImage image(kRenderWidthPixels, height, QImage::Format_RGB32);
+  Layout layout(content);
+  // What stands below the tallest picture is not laid out: each step lays
+  // out as much again until the height or the positions are reached.
+  double height = layout.layOutTo(0);
+  for (qsizetype step = kFirstStep;
+       !layout.finished() && height <= kMaxRenderHeight && layout.laidOut() < kMaxRenderPositions;
+       step *= 2)
+    height = layout.layOutTo(std::min(layout.laidOut() + step, kMaxRenderPositions));
+  const int pixels = std::clamp(static_cast<int>(std::ceil(height)), 1, kMaxRenderHeight);
+  QImage image(kRenderWidthPixels, pixels, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  text.drawContents(&painter);
+  // Pictures come at the size they are drawn; should one still be scaled,
+  // it is scaled smoothly.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  layout.text().drawContents(&painter, QRectF(image.rect()));
   painter.end();
   return image;
 }

@@ -433,7 +433,7 @@ bool XmlReader::endTag() {
   while (kName[uchar(*s)] & kGoOn) ++s;
   const QByteArrayView qualified(begin, s - begin);
   while (isSpace(*s)) ++s;
-  if (s >= end_ || *s != '>' || open_.empty() || open_.back().qualified != qualified) {
+  if (s >= end_ || *s != '>' || open_.empty() || !same(open_.back().qualified, qualified)) {
     fail(ReadError::MalformedXml);
     return false;
   }
@@ -542,6 +542,17 @@ bool XmlReader::appendUtf8To(QString& out, QByteArrayView utf8, Plain plain) {
       *dst++ = c;
       ++p;
       continue;
+    }
+    // Chinese text is three bytes a character: those go the short way.
+    if ((c & 0xF0) == 0xE0 && end - p > 2 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+      const auto cp =
+          static_cast<char16_t>(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+      if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) {
+        if (plain != Plain::Any && cp >= 0xFFFE) return false;
+        *dst++ = cp;
+        p += 3;
+        continue;
+      }
     }
     // A lead byte, its continuation bytes, and the smallest code point that
     // needs them; anything else is one U+FFFD per byte.

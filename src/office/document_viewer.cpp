@@ -63,7 +63,7 @@ bool DesktopDocumentViewer::open(const QString& path) {
   return !office.isEmpty() && QProcess::startDetached(office, {path});
 }
 
-QString defaultDocumentFolder() { return platform::userPrivateFolder(); }
+QString defaultDocumentFolder() { return platform::privateTempFolder(); }
 
 std::optional<QString> writeNewDocument(const QString& folder, const QByteArray& bytes) {
   if (!platform::ensurePrivateFolder(folder)) return std::nullopt;

@@ -30,7 +30,8 @@ class DesktopDocumentViewer final : public DocumentViewer {
 inline const QString kDocumentNotWritten =
     QStringLiteral("抱歉，无法写入要显示的文档，请检查临时文件夹和磁盘空间！");
 
-// "<temp>/tessaline-<uid>": the per-user folder for the documents shown.
+// The per-user folder for the documents shown: "<temp>/tessaline-<uid>", or
+// the folder of ours beside it when that one is not ours (privateTempFolder).
 QString defaultDocumentFolder();
 
 // Writes `bytes` as a new file "文档<n>.docx" in `folder`, which is created

@@ -17,7 +17,8 @@ namespace tess::office {
 
 namespace detail {
 
-// A .docx file as read from disk, with what identifies that reading.
+// A .docx file as read from disk, with what identifies that reading; no
+// document when it was refused.
 struct FileReading {
   QString path;
   qint64 size = -1;
@@ -30,14 +31,16 @@ struct EngineContext {
   EngineContext(platform::Clipboard& c, DocumentViewer& v, QString f)
       : clipboard(c), viewer(v), folder(std::move(f)) {}
 
-  // Reads a file afresh, or reuses the last reading while the file is unchanged.
+  // Reads a file afresh, or reuses the last reading while the file is
+  // unchanged: a refusal too, so that a paper reads a bad bank once and not
+  // once per question.
   std::shared_ptr<const office::DocumentModel> readFile(const QString& path, bool reuse) {
     struct stat st {};
     const QByteArray native = QFile::encodeName(path);
     if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
     const qint64 mtime = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    if (reuse && last.document && last.path == path && last.size == st.st_size &&
-        last.mtimeNs == mtime && last.inode == st.st_ino)
+    if (reuse && last.path == path && last.size == st.st_size && last.mtimeNs == mtime &&
+        last.inode == st.st_ino)
       return last.document;
     const PackageLimits limits;
     if (st.st_size > limits.maxFileSize) return nullptr;
@@ -47,8 +50,8 @@ struct EngineContext {
     // reading up to the cap would take the cap's memory for every file.
     QByteArray bytes = file.read(st.st_size + 1);
     auto doc = readDocx(std::move(bytes), limits);
-    if (!doc) return nullptr;
-    auto shared = std::make_shared<const office::DocumentModel>(std::move(*doc));
+    std::shared_ptr<const office::DocumentModel> shared;
+    if (doc) shared = std::make_shared<const office::DocumentModel>(std::move(*doc));
     last = {path, st.st_size, mtime, st.st_ino, shared};
     return shared;
   }

@@ -20,8 +20,14 @@ bool ensurePrivateFolder(const QString& folder);
 // "<temp>/tessaline-<uid>", not checked: see ensurePrivateFolder.
 QString userPrivateFolder();
 
-// $XDG_RUNTIME_DIR when it is private, else userPrivateFolder() when that
-// is; empty when neither can be trusted.
+// userPrivateFolder(), made private when missing. When that name is taken by
+// a folder that is not ours (another user made it first, or it is a link),
+// the first private "<temp>/tessaline-<uid>-XXXXXX" instead, made with
+// mkdtemp when there is none, so that every copy of this user meets in the
+// same one. Empty when the temporary folder itself cannot be trusted.
+QString privateTempFolder();
+
+// $XDG_RUNTIME_DIR when it is private, else privateTempFolder().
 QString privateRuntimeFolder();
 
 }  // namespace tess::platform

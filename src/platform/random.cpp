@@ -22,7 +22,8 @@ double Random::next() {
 }
 
 void Random::reseed() {
-  const auto ticks = static_cast<std::uint64_t>(clock_.now().toMSecsSinceEpoch());
+  // The cheap read of the clock: a segregation batch reseeds before every draw.
+  const auto ticks = static_cast<std::uint64_t>(clock_.msecsSinceEpoch());
   // Hash state and time together: the same tick twice still moves the state on.
   std::uint64_t mix = state_ ^ (ticks * 0xD1B54A32D192ED03ULL);
   state_ = splitmix(mix);

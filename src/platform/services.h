@@ -45,7 +45,12 @@ class MidiSequencer {
 class Clock {
  public:
   virtual ~Clock() = default;
+  // The local date and time, for the dates and times that the program writes.
   virtual QDateTime now() const = 0;
+  // Milliseconds since the epoch, for the generator's reseed before every
+  // segregation draw: a clock that has a cheaper way than the conversion to
+  // local time in now() gives it here.
+  virtual qint64 msecsSinceEpoch() const { return now().toMSecsSinceEpoch(); }
 };
 
 class Clipboard {

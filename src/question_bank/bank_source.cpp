@@ -256,6 +256,29 @@ void checkKeys(const std::vector<Question>& questions, QStringList& errors) {
   }
 }
 
+// A student who meets the same letter again and again starts guessing it:
+// no more than three 单选题 in key order share their answer letter.
+void checkAnswerRuns(const std::vector<Question>& questions, QStringList& errors) {
+  constexpr qsizetype kLongestRun = 3;
+  std::vector<const Question*> singles;
+  for (const Question& q : questions)
+    if (q.kind == QuestionKind::Single) singles.push_back(&q);
+  for (size_t first = 0; first < singles.size();) {
+    size_t end = first + 1;
+    while (end < singles.size() && singles[end]->answer == singles[first]->answer) ++end;
+    const qsizetype run = static_cast<qsizetype>(end - first);
+    if (run > kLongestRun)
+      errors << QStringLiteral(
+                    "%1:%2: %3 to %4: answer %5 %6 times in a row, at most %7 may share a letter")
+                    .arg(singles[first]->file)
+                    .arg(singles[first]->line)
+                    .arg(singles[first]->key, singles[end - 1]->key, singles[first]->answer)
+                    .arg(run)
+                    .arg(kLongestRun);
+    first = end;
+  }
+}
+
 }  // namespace
 
 const std::array<KindInfo, 4>& Kinds() {
@@ -278,6 +301,8 @@ ParseResult ParseBank(const std::vector<SourceFile>& files) {
   ParseResult result;
   for (const SourceFile& f : files) FileParser(f, result.questions, result.errors).run();
   checkKeys(result.questions, result.errors);
+  // Only a bank of complete questions in key order has an answer sequence.
+  if (result.ok()) checkAnswerRuns(result.questions, result.errors);
   return result;
 }
 

@@ -69,7 +69,8 @@ struct ParseResult {
 };
 
 // Reads the files in turn and checks the whole bank: every key of every
-// kind once, in key order, and each question complete.
+// kind once, in key order, each question complete, and no more than three
+// 单选题 in a row with the same answer letter.
 ParseResult ParseBank(const std::vector<SourceFile>& files);
 
 // A piece of marked text with the way its letters stand.

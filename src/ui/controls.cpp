@@ -34,6 +34,15 @@ QFont designFont(const QString& family, qreal pointSize, bool bold) {
   return font;
 }
 
+void setBackColor(QWidget* control, const QColor& colour) {
+  QPalette p = control->palette();
+  // Option buttons and check boxes fill from Button, not from Window, which
+  // they inherit from their frame.
+  p.setColor(control->backgroundRole(), colour);
+  control->setPalette(p);
+  control->setAutoFillBackground(true);
+}
+
 Label::Label(QWidget* parent, const QString& caption) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   setWordWrap(true);

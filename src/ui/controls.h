@@ -15,6 +15,13 @@ void place(QWidget* widget, const char* name, int x, int y, int width, int heigh
 // A font by its design name and point size (GB2312 names are substituted).
 QFont designFont(const QString& family, qreal pointSize, bool bold = false);
 
+// Paints a frame, a picture box, an option button or a check box on its
+// design BackColor over its whole rectangle, behind the indicator and the
+// caption too. Each kind of widget fills its rectangle from a palette role of
+// its own (a button from Button, a frame from Window); the colour goes to that
+// role.
+void setBackColor(QWidget* control, const QColor& colour);
+
 // A label whose caption is kept exactly as the program set it (CR LF line
 // breaks and all) while it shows each line break as a new line.
 class Label : public QLabel {

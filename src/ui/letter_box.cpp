@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "ui/controls.h"
 
@@ -44,6 +46,12 @@ FilteredBox::FilteredBox(QWidget* parent, KeyRule rule) : QLineEdit(parent), rul
 
 void FilteredBox::keyPressEvent(QKeyEvent* event) {
   const std::optional<int> typed = TypedCharacter(*event);
+  // Ctrl+V types a character the rule drops; Shift+Insert types none.
+  if (!typed && event->matches(QKeySequence::Paste)) {
+    pasteFrom(QClipboard::Clipboard);
+    event->accept();
+    return;
+  }
   if (typed && (event->text().size() > 1 || !takes(*typed))) {
     event->accept();  // discarded: nothing changes
     return;
@@ -58,6 +66,52 @@ void FilteredBox::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FilteredBox::takes(int code) const { return rule_(static_cast<std::int16_t>(code)) != 0; }
+
+QString FilteredBox::clipboardText(QClipboard::Mode mode) const {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  if (mode == QClipboard::Selection && !clipboard->supportsSelection()) return {};
+  return clipboard->text(mode);
+}
+
+void FilteredBox::pasteFrom(QClipboard::Mode mode) {
+  if (isReadOnly()) return;
+  QString text = pastable(clipboardText(mode));
+  // As when only discarded characters are typed: nothing changes.
+  if (text.isEmpty()) return;
+  // The line edit would cut between the two halves of a pair.
+  const qsizetype room = maxLength() - (this->text().size() - selectedText().size());
+  if (text.size() > room) {
+    qsizetype cut = std::max<qsizetype>(room, 0);
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate() && text.at(cut).isLowSurrogate()) --cut;
+    text.truncate(cut);
+    if (text.isEmpty() && !hasSelectedText()) return;  // a full box stays as it is
+  }
+  insert(text);
+}
+
+void FilteredBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) {
+    if (!clipboardText(QClipboard::Selection).isEmpty()) deselect();
+    pasteFrom(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void FilteredBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  // The menu's Paste is the action wired (by name) to the line edit's own paste.
+  for (QAction* action : menu->actions()) {
+    if (QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
+      QObject::connect(action, &QAction::triggered, this,
+                       [this] { pasteFrom(QClipboard::Clipboard); });
+    }
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+  event->accept();
+}
 
 void FilteredBox::inputMethodEvent(QInputMethodEvent* event) { event->accept(); }
 
@@ -108,40 +162,6 @@ GenotypeBox::GenotypeBox(QWidget* parent, platform::Clipboard* clipboard)
   setMaxLength(kMaxLength);
   setContextMenuPolicy(Qt::NoContextMenu);
   setAcceptDrops(true);
-}
-
-QString GenotypeBox::clipboardText(QClipboard::Mode mode) const {
-  const QClipboard* clipboard = QGuiApplication::clipboard();
-  if (mode == QClipboard::Selection && !clipboard->supportsSelection()) return {};
-  return clipboard->text(mode);
-}
-
-void GenotypeBox::pasteLetters(QClipboard::Mode mode) {
-  if (isReadOnly()) return;
-  const QString letters = FilteredLetters(clipboardText(mode));
-  // As when only discarded characters are typed: nothing changes.
-  if (letters.isEmpty()) return;
-  insert(letters);
-}
-
-void GenotypeBox::keyPressEvent(QKeyEvent* event) {
-  // Ctrl+V types a character the rule drops; Shift+Insert types none.
-  if (!TypedCharacter(*event) && event->matches(QKeySequence::Paste)) {
-    pasteLetters(QClipboard::Clipboard);
-    event->accept();
-    return;
-  }
-  LetterBox::keyPressEvent(event);
-}
-
-void GenotypeBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::MiddleButton) {
-    if (!clipboardText(QClipboard::Selection).isEmpty()) deselect();
-    pasteLetters(QClipboard::Selection);
-    event->accept();
-    return;
-  }
-  LetterBox::mouseReleaseEvent(event);
 }
 
 namespace {

@@ -35,7 +35,9 @@ using KeyRule = std::int16_t (*)(std::int16_t code);
 
 // A box that takes only the typed characters its rule lets through; keys
 // that type no character keep their effect. Input-method text and drops
-// never reach it.
+// never reach it. A paste (Shift+Insert, the middle button, the menu) brings
+// its pastable() text, cut at the box's maximum length between characters:
+// a surrogate pair that does not fit stays out whole.
 class FilteredBox : public QLineEdit {
   Q_OBJECT
  public:
@@ -44,11 +46,20 @@ class FilteredBox : public QLineEdit {
  protected:
   // Whether the typed character `code` goes into the box.
   virtual bool takes(int code) const;
+  // What the box takes of a pasted `text`; nothing changes when it is empty.
+  virtual QString pastable(const QString& text) const { return text; }
+  // The text a paste from `mode` brings; empty where the platform has no
+  // such clipboard (the selection outside X11).
+  virtual QString clipboardText(QClipboard::Mode mode) const;
 
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
+  void pasteFrom(QClipboard::Mode mode);
+
   KeyRule rule_;
 };
 
@@ -91,20 +102,15 @@ class GenotypeBox : public LetterBox {
   void setGenotypeLook(qreal pointSize);
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  QString pastable(const QString& text) const override { return FilteredLetters(text); }
   void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  // The text a paste from `mode` brings; empty where the platform has no
-  // such clipboard (the selection outside X11).
-  virtual QString clipboardText(QClipboard::Mode mode) const;
 
  private:
   void RightClickClipboardGuard();
-  void pasteLetters(QClipboard::Mode mode);
 
   platform::Clipboard* clipboard_;
 };

@@ -1,6 +1,7 @@
 #include "ui/list_box.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace tess::ui {
 
@@ -40,6 +41,10 @@ void ListBox::clearEntries() {
   silent_ = true;
   clear();
   silent_ = false;
+  // The view lays its entries out later and would keep the old offset for
+  // the new ones: an emptied list starts again at its top.
+  verticalScrollBar()->setValue(0);
+  horizontalScrollBar()->setValue(0);
 }
 
 QString ListBox::entry(int index) const {

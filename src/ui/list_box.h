@@ -14,7 +14,9 @@ class ListBox : public QListWidget {
   explicit ListBox(QWidget* parent);
 
   void addEntry(const QString& text);
-  // Empties the list; the selection goes with the entries, and no click comes.
+  // Empties the list; the selection and the scrolled offset go with the
+  // entries, so that a refilled list shows its first entry at the top; no
+  // click comes.
   void clearEntries();
   int entryCount() const { return count(); }
   // The text of entry `index`, empty outside the list.

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -16,12 +17,16 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <thread>
 
 #include "app/forms.h"
+#include "demos/colour_vision/notes.h"
 #include "docx/docx.h"
+#include "docx/package.h"
 #include "office_fakes.h"
+#include "open_counter.h"
 #include "platform/desktop/midi_sequencer.h"
 #include "platform/desktop/wave_player.h"
 #include "question_bank/bank.h"
@@ -70,6 +75,12 @@ enum class Breakage {
   ADanglingLink,
   AnEndlessDevice,
   OfTheWrongKind,
+  AZipBomb,
+  AMainPartCutShort,
+  // Text files only: far larger than any real one, and one line long.
+  OfTwoHundredMegabytes,
+  OfOneTenMegabyteLine,
+  OfOneLineJustUnderTheLimit,
 };
 
 const std::pair<Breakage, const char*> kBreakages[] = {
@@ -82,6 +93,11 @@ const std::pair<Breakage, const char*> kBreakages[] = {
     {Breakage::ADanglingLink, "ADanglingLink"},
     {Breakage::AnEndlessDevice, "AnEndlessDevice"},
     {Breakage::OfTheWrongKind, "OfTheWrongKind"},
+    {Breakage::AZipBomb, "AZipBomb"},
+    {Breakage::AMainPartCutShort, "AMainPartCutShort"},
+    {Breakage::OfTwoHundredMegabytes, "OfTwoHundredMegabytes"},
+    {Breakage::OfOneTenMegabyteLine, "OfOneTenMegabyteLine"},
+    {Breakage::OfOneLineJustUnderTheLimit, "OfOneLineJustUnderTheLimit"},
 };
 
 struct Cell {
@@ -97,6 +113,11 @@ std::string cellName(const Cell& cell) {
 }
 
 void PrintTo(const Cell& cell, std::ostream* os) { *os << cellName(cell); }
+
+bool ofText(Breakage b) {
+  return b == Breakage::OfTwoHundredMegabytes || b == Breakage::OfOneTenMegabyteLine ||
+         b == Breakage::OfOneLineJustUnderTheLimit;
+}
 
 // The cases the tests of the sounds and of the forms already take.
 bool coveredElsewhere(const Cell& cell) {
@@ -116,12 +137,21 @@ bool coveredElsewhere(const Cell& cell) {
   return false;
 }
 
+// Faults of one kind of file: inside a .docx package only for the bank, of a
+// text file only for the notes.
+bool meaningless(const Cell& cell) {
+  const Breakage b = cell.breakage;
+  if (ofText(b)) return cell.file.use != Use::Notes;
+  return (b == Breakage::AZipBomb || b == Breakage::AMainPartCutShort) &&
+         cell.file.use != Use::Bank;
+}
+
 std::vector<Cell> cells() {
   std::vector<Cell> out;
   for (const ProgramFile& file : kFiles) {
     for (const auto& [breakage, name] : kBreakages) {
       const Cell cell{file, breakage};
-      if (!coveredElsewhere(cell)) out.push_back(cell);
+      if (!coveredElsewhere(cell) && !meaningless(cell)) out.push_back(cell);
     }
   }
   return out;
@@ -134,10 +164,11 @@ const ShownMessage kMusicBox{QStringLiteral("抱歉，请检查音频文件是�
 const ShownMessage kNotesBox{QStringLiteral("数据库已损坏，请重新安装本系统进行修复！"),
                              platform::MessageIcon::None, platform::kDefaultMessageTitle};
 
-// Nothing stands there that opens as a file.
+// Nothing stands there that opens as a file, or nothing that is read.
 bool noFile(Breakage b) {
   return b == Breakage::Missing || b == Breakage::AFolder || b == Breakage::AFifo ||
-         b == Breakage::ADanglingLink || b == Breakage::AnEndlessDevice;
+         b == Breakage::ADanglingLink || b == Breakage::AnEndlessDevice ||
+         b == Breakage::OfTwoHundredMegabytes || b == Breakage::OfOneTenMegabyteLine;
 }
 
 std::vector<ShownMessage> expectedBoxes(const Cell& cell) {
@@ -197,6 +228,28 @@ QByteArray otherKind(Use use, const QByteArray& built) {
   // The notes in the wrong encoding.
   QStringDecoder gbk("GBK");
   return QString(gbk.decode(built)).toUtf8();
+}
+
+// The built question bank packed again with its main part changed; its
+// pictures are left out, which the reader takes.
+QByteArray bankWithMainPart(const std::function<QByteArray(const QByteArray&)>& change) {
+  office::PackageReader built(readAll(builtFile("musir.dll")));
+  std::vector<std::pair<QString, QByteArray>> parts;
+  for (const char* name : {"[Content_Types].xml", "_rels/.rels", "word/_rels/document.xml.rels",
+                           "word/document.xml"}) {
+    const QString part = QString::fromLatin1(name);
+    parts.emplace_back(part, built.part(part).value_or(QByteArray()));
+  }
+  parts.back().second = change(parts.back().second);
+  return office::writePackage(parts).value();
+}
+
+// The text of the notes as one line ended by CR LF, repeated to `size` bytes.
+QByteArray oneLine(QByteArray built, qint64 size) {
+  built.replace("\r\n", "");
+  QByteArray line;
+  while (line.size() + built.size() + 2 <= size) line += built;
+  return line + "\r\n";
 }
 
 // Ends the run when a case does not come back: a read that waits for a FIFO's
@@ -273,6 +326,24 @@ class BrokenFile : public ::testing::TestWithParam<Cell> {
         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file));
         return;
       case Breakage::OfTheWrongKind: return writeAll(file, otherKind(cell.file.use, built));
+      // A few tens of kilobytes that inflate to 40 MiB.
+      case Breakage::AZipBomb:
+        return writeAll(file, bankWithMainPart([](const QByteArray& main) {
+                          return main + QByteArray(40 << 20, ' ');
+                        }));
+      case Breakage::AMainPartCutShort:
+        return writeAll(file, bankWithMainPart([](const QByteArray& main) {
+                          return main.left(main.size() / 2);
+                        }));
+      case Breakage::OfTwoHundredMegabytes: {
+        writeAll(file, built);
+        QFile huge(file);
+        ASSERT_TRUE(huge.resize(qint64(200) << 20));  // sparse: cheap to make
+        return;
+      }
+      case Breakage::OfOneTenMegabyteLine: return writeAll(file, oneLine(built, 10 << 20));
+      case Breakage::OfOneLineJustUnderTheLimit:
+        return writeAll(file, oneLine(built, colour_vision::kMaxNotesBytes));
     }
   }
 
@@ -336,7 +407,23 @@ class BrokenFile : public ::testing::TestWithParam<Cell> {
     ASSERT_TRUE(exported);
     const bool blank = exported->text(0, exported->size()) == QStringLiteral("\r");
     EXPECT_EQ(blank, !whole) << "the question is exported";
+    writePaperOf50(w);
     backToTheMenu();
+  }
+
+  // A paper of the most questions a paper may hold: a bank that cannot be
+  // read is not read again for each of them.
+  void writePaperOf50(QWidget* bank) {
+    testing::OpenCounter reads(folder, QStringLiteral("musir.dll"));
+    ASSERT_TRUE(reads.watching());
+    control<QLineEdit>(bank, "Text1")->setText(QStringLiteral("30"));
+    control<QLineEdit>(bank, "Text3")->setText(QStringLiteral("20"));
+    control<QLineEdit>(bank, "Text5")->setText(QStringLiteral("0"));
+    control<QLineEdit>(bank, "Text4")->setText(QStringLiteral("0"));
+    clickOn(control(bank, "Image1"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(office.viewer.opened.size(), 2) << "the paper is written";
+    EXPECT_EQ(reads.opens(), 0) << "the bank was read when the form loaded";
   }
 
   void readNotes(const QString& shown) {

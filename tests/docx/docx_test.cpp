@@ -54,7 +54,7 @@ TEST(Docx, RoundTripKeepsFormatsAlignmentAndPictures) {
       EXPECT_EQ(a.alignment, b.alignment) << i;
     }
     if (a.kind == Element::Kind::Picture) {
-      EXPECT_EQ(back.picture(b).data, bank.picture(a).data);
+      EXPECT_EQ(back.picture(b).bytes(), bank.picture(a).bytes());
       EXPECT_EQ(back.picture(b).contentType, QStringLiteral("image/png"));
       EXPECT_EQ(back.picture(b).widthEmu, 60 * kEmuPerPixel);
       EXPECT_EQ(back.picture(b).heightEmu, 30 * kEmuPerPixel);
@@ -178,6 +178,31 @@ TEST(Docx, BookmarksAtEveryPlaceSurviveRoundTrip) {
 // What Word itself writes around the content: compatibility markup, revision
 // ids, proofing marks, fields, hyperlinks, content controls, tables,
 // alternate content with a fallback picture, styles with theme fonts.
+TEST(Docx, ABookmarkAddedUnderANameHeldReplacesItAndRemovingOneKeepsTheOthers) {
+  DocumentModel d;
+  d.appendText(u"一二三四五六", CharFormat{});
+  d.appendParagraphEnd(Alignment::Left, CharFormat{});
+  for (int i = 0; i < 6; ++i) d.addBookmark(QStringLiteral("b%1").arg(i), i, i + 1);
+  d.addBookmark(QStringLiteral("B2"), 0, 6);  // names are told apart regardless of case
+  ASSERT_EQ(d.bookmarks().size(), 6u);
+  EXPECT_EQ(bookmark(d, QStringLiteral("b2")).name, QStringLiteral("B2"));
+  EXPECT_EQ(bookmark(d, QStringLiteral("b2")).start, 0);
+  EXPECT_EQ(bookmark(d, QStringLiteral("b2")).end, 6);
+  EXPECT_TRUE(d.removeBookmark(QStringLiteral("B1")));
+  EXPECT_TRUE(d.removeBookmark(QStringLiteral("b5")));
+  EXPECT_FALSE(d.removeBookmark(QStringLiteral("b1")));
+  EXPECT_EQ(d.findBookmark(QStringLiteral("b1")), nullptr);
+  EXPECT_EQ(d.findBookmark(QStringLiteral("b5")), nullptr);
+  ASSERT_EQ(d.bookmarks().size(), 4u);
+  for (int i : {0, 3, 4}) {
+    EXPECT_EQ(bookmark(d, QStringLiteral("b%1").arg(i)).start, i);
+    EXPECT_EQ(bookmark(d, QStringLiteral("b%1").arg(i)).end, i + 1);
+  }
+  d.addBookmark(QStringLiteral("b1"), 2, 3);
+  EXPECT_EQ(bookmark(d, QStringLiteral("b1")).start, 2);
+  EXPECT_EQ(d.bookmarks().size(), 5u);
+}
+
 TEST(Docx, ReadsWordStyleMarkupAndKeepsTheTextAroundUnknownElements) {
   const QByteArray body = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <w:document xmlns:wpc="http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas" xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:v="urn:schemas-microsoft-com:vml" xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing" xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:w14="http://schemas.microsoft.com/office/word/2010/wordml" xmlns:wps="http://schemas.microsoft.com/office/word/2010/wordprocessingShape" xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture" mc:Ignorable="w14 wp14">
@@ -272,6 +297,77 @@ TEST(Docx, PictureSizesOutOfReasonFallBackToThePicturesOwnSize) {
   }
 }
 
+TEST(Docx, OnePictureDrawnAtSeveralSizesIsStoredOnceAndKeepsEachSize) {
+  // Read back, each size is a picture of its own around the same image data.
+  DocumentModel d;
+  const QByteArray png = testing::pngPicture(Qt::red, 60, 30);
+  for (int width : {60, 120, 120, 240}) d.appendPicture(testing::pictureOf(png, width, 30), {});
+  d.appendParagraphEnd(Alignment::Left, {});
+  const auto again = writeDocx(roundTrip(d));
+  ASSERT_TRUE(again);
+  PackageReader package(*again);
+  EXPECT_TRUE(package.has(QStringLiteral("word/media/image1.png")));
+  EXPECT_FALSE(package.has(QStringLiteral("word/media/image2.png")));
+  const auto back = readDocx(*again);
+  ASSERT_TRUE(back);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(back->picture(back->elements()[i]).widthEmu, d.picture(d.elements()[i]).widthEmu)
+        << i;
+}
+
+// Pictures are read when first shown or written, and checked then: a picture
+// part whose bytes no longer match its checksum is left out of the paper
+// written from the document and of its preview, while the rest stays. A
+// drawing without a usable size has the picture read at once for its own
+// size, so a damaged one is left out of the story itself.
+TEST(Docx, APicturePartDamagedInTheFileIsLeftOutWhenFirstNeeded) {
+  const QByteArray rels =
+      R"(<Relationship Id="p" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/p.png"/>)";
+  const QByteArray png = testing::pngPicture(Qt::red, 60, 30);
+  struct Case {
+    const char* extent;
+    bool inStory;
+  };
+  for (const Case c : {Case{R"(cx="571500" cy="285750")", true}, Case{R"(cx="0" cy="0")", false}}) {
+    QByteArray file = testing::packageWithBody(
+        kOpen + "<w:p><w:r><w:t>前</w:t></w:r><w:r><w:drawing><wp:inline><wp:extent " + c.extent +
+            "/><a:blip "
+            "r:embed=\"p\"/></wp:inline></w:drawing></w:r><w:r><w:t>后</w:t></w:r></w:p>" +
+            kClose,
+        rels, {{QStringLiteral("word/media/p.png"), png}});
+    // Stored as it is: one byte in the middle of its pixel data changed.
+    const qsizetype at = file.indexOf(png) + png.size() / 2;
+    ASSERT_GT(at, png.size() / 2);
+    file[at] = static_cast<char>(file[at] ^ 0x5A);
+    const auto d = readDocx(file);
+    ASSERT_TRUE(d) << c.extent;
+    EXPECT_EQ(d->text(0, d->size()),
+              c.inStory ? QStringLiteral("前\uFFFC后\r") : QStringLiteral("前后\r"))
+        << c.extent;
+    if (!c.inStory) continue;
+    const Picture& picture = d->picture(d->elements()[1]);
+    EXPECT_TRUE(picture.bytes().isEmpty());
+    const auto written = writeDocx(*d);
+    ASSERT_TRUE(written);
+    PackageReader package(*written);
+    EXPECT_FALSE(package.has(QStringLiteral("word/media/image1.png")));
+    const auto back = readDocx(*written);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->text(0, back->size()), QStringLiteral("前后\r"));
+  }
+  // The same file undamaged keeps its picture, read when it is written.
+  const auto d = readDocx(testing::packageWithBody(
+      kOpen +
+          R"(<w:p><w:r><w:drawing><wp:inline><wp:extent cx="571500" cy="285750"/><a:blip r:embed="p"/></wp:inline></w:drawing></w:r></w:p>)" +
+          kClose,
+      rels, {{QStringLiteral("word/media/p.png"), png}}));
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->picture(d->elements()[0]).bytes(), png);
+  const auto back = readDocx(*writeDocx(*d));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->picture(back->elements()[0]).bytes(), png);
+}
+
 // The XML of a part as any parser reads it: references, CDATA, comments,
 // processing instructions, other prefixes for the same namespace, a default
 // namespace, quotes of either kind, line ends, UTF-16.
@@ -363,6 +459,9 @@ TEST(Docx, TextInsideATextBoxJoinsItsParagraphAndMissingPicturesAreLeftOut) {
 }  // namespace
 }  // namespace tess::office
 
+#include <QSet>
+#include <cmath>
+
 #include "docx/render.h"
 
 namespace tess::office {
@@ -393,6 +492,78 @@ TEST(Render, TextIsDrawnWhereItsAlignmentPutsItAndLargerTextIsTaller) {
   EXPECT_GT(firstInkColumn(centred), kRenderWidthPixels / 2 - 60);
   EXPECT_GT(firstInkColumn(right), firstInkColumn(centred));
   EXPECT_GT(picture(Alignment::Left, 20).height(), left.height());
+}
+
+// The greys of the pixels in `rect`, each counted once.
+QSet<int> greysIn(const QImage& image, const QRect& rect) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  QSet<int> greys;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) greys.insert(qGray(rgb.pixel(x, y)));
+  return greys;
+}
+
+// Where a picture stands in a rendering: the box around its ink.
+QRect inkBox(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  QRect box;
+  for (int y = 0; y < rgb.height(); ++y)
+    for (int x = 0; x < rgb.width(); ++x)
+      if (qGray(rgb.pixel(x, y)) < 250) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST(Render, APictureDrawnSmallerIsScaledSmoothlySoThinStrokesStayAsGrey) {
+  // One-pixel columns halved: smoothing makes them an even grey, where
+  // dropping every other column leaves black or white.
+  const QByteArray png = testing::stripedPicture(200, 100);
+  for (Alignment alignment : {Alignment::Left, Alignment::Center}) {
+    DocumentModel d;
+    d.appendPicture(testing::pictureOf(png, 100, 50), CharFormat{});
+    d.appendParagraphEnd(alignment, CharFormat{});
+    const QImage shown = renderContent(d);
+    const QRect box = inkBox(shown);
+    ASSERT_EQ(box.size(), QSize(100, 50));
+    const QSet<int> greys = greysIn(shown, box);
+    for (int grey : greys) {
+      EXPECT_GT(grey, 96);
+      EXPECT_LT(grey, 160);
+    }
+    // Unsmoothed, the same halving keeps every other column: all black or,
+    // as here, all white.
+    const QImage unsmoothed = QImage::fromData(png).scaled(100, 50);
+    EXPECT_TRUE(greysIn(unsmoothed, unsmoothed.rect()).subtract({0, 255}).isEmpty());
+  }
+}
+
+TEST(Render, APictureAtItsOwnSizeIsDrawnPixelForPixel) {
+  // Black in its first and last columns, so that its ink is all of it.
+  const QByteArray png = testing::stripedPicture(101, 40);
+  for (Alignment alignment : {Alignment::Left, Alignment::Center, Alignment::Right}) {
+    DocumentModel d;
+    d.appendPicture(testing::pictureOf(png, 101, 40), CharFormat{});
+    d.appendParagraphEnd(alignment, CharFormat{});
+    const QImage shown = renderContent(d).convertToFormat(QImage::Format_RGB32);
+    const QRect box = inkBox(shown);
+    ASSERT_EQ(box.size(), QSize(101, 40));
+    EXPECT_EQ(shown.copy(box), QImage::fromData(png).convertToFormat(QImage::Format_RGB32));
+  }
+}
+
+TEST(Render, PicturesPastThePixelCapAreLeftOut) {
+  const auto rendering = [](const QByteArray& png) {
+    DocumentModel d;
+    d.appendText(u"下图", CharFormat{});
+    if (!png.isEmpty()) d.appendPicture(testing::pictureOf(png, 300, 300), CharFormat{});
+    d.appendParagraphEnd(Alignment::Left, CharFormat{});
+    return renderContent(d);
+  };
+  // Side lengths just past and just within the cap, one bit a pixel: a few
+  // megabytes whichever way a decoder reads them.
+  const int past = static_cast<int>(std::ceil(std::sqrt(double(kMaxPicturePixels + 1))));
+  EXPECT_EQ(rendering(testing::stripedPicture(past, past)), rendering({}));
+  EXPECT_EQ(rendering(QByteArray("not a picture")), rendering({}));
+  EXPECT_NE(rendering(testing::stripedPicture(past - 1, past - 1)), rendering({}));
 }
 
 }  // namespace

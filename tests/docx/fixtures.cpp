@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <cstring>
 
 #include "docx/package.h"
 #include "docx/units.h"
@@ -21,6 +22,27 @@ QByteArray pngPicture(QColor colour, int width, int height) {
   return bytes;
 }
 
+QByteArray stripedPicture(int width, int height) {
+  QImage image(width, height, QImage::Format_Mono);
+  image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+  // Bits 1010…: black in every other column.
+  std::memset(image.bits(), 0xAA, static_cast<size_t>(image.sizeInBytes()));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+std::shared_ptr<office::Picture> pictureOf(const QByteArray& png, int width, int height) {
+  auto picture = std::make_shared<office::Picture>();
+  picture->data = png;
+  picture->contentType = QStringLiteral("image/png");
+  picture->widthEmu = width * office::kEmuPerPixel;
+  picture->heightEmu = height * office::kEmuPerPixel;
+  return picture;
+}
+
 office::DocumentModel bankDocument() {
   const CharFormat song{QStringLiteral("宋体"), 10.5};
   const CharFormat hei{QStringLiteral("黑体"), 12};
@@ -37,12 +59,7 @@ office::DocumentModel bankDocument() {
 
   start = d.size();
   d.appendText(u"观察下图：", song);
-  auto picture = std::make_shared<office::Picture>();
-  picture->data = pngPicture(Qt::red);
-  picture->contentType = QStringLiteral("image/png");
-  picture->widthEmu = 60 * office::kEmuPerPixel;
-  picture->heightEmu = 30 * office::kEmuPerPixel;
-  d.appendPicture(picture, song);
+  d.appendPicture(pictureOf(pngPicture(Qt::red), 60, 30), song);
   d.appendText(u"图中花色为（  ）", song);
   d.addBookmark(QStringLiteral("单选题第2题"), start, d.size());
   d.appendParagraphEnd(Alignment::Left, song);

@@ -15,6 +15,14 @@ namespace tess::testing {
 // A small PNG of one colour.
 QByteArray pngPicture(QColor colour, int width = 60, int height = 30);
 
+// A PNG of one-pixel black and white columns, one bit a pixel: small to
+// make and to store at any size, and it loses its strokes when scaled down
+// without smoothing.
+QByteArray stripedPicture(int width, int height);
+
+// A picture of `png` drawn at `width` × `height` pixels at 96 dpi.
+std::shared_ptr<office::Picture> pictureOf(const QByteArray& png, int width, int height);
+
 // A question bank: 单选题第1题 spans two paragraphs, 单选题第2题 holds a red
 // picture between two texts, 多选题第1题 is one paragraph in 黑体 12; each
 // bookmark stops before its last paragraph end. Text outside the bookmarks

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include "docx/docx.h"
+#include "docx/render.h"
 #include "fixtures.h"
 #include "office/word_session.h"
 #include "office_fakes.h"
+#include "open_counter.h"
 
 namespace tess::office {
 namespace {
@@ -165,14 +172,139 @@ TEST_P(BadInputTest, OpenFailsCleanlyForItsReason) {
   testing::FakeServices fakes;
   testing::FakeOffice office(fakes, dir.filePath(QStringLiteral("docs")));
   auto word = office.word.start();
+  testing::OpenCounter reads(dir.path(), QStringLiteral("bad.docx"));
+  ASSERT_TRUE(reads.watching());
   EXPECT_FALSE(word->Documents().Open(path, false).valid());
   EXPECT_FALSE(word->Documents().Item(QStringLiteral("bad.docx")).valid());
   word->Documents().Add();
-  EXPECT_FALSE(word->Selection().InsertFile(path, QStringLiteral("单选题第1题")));
+  // A paper of 50 questions reads the file that was refused once.
+  for (int q = 0; q < 50; ++q)
+    EXPECT_FALSE(word->Selection().InsertFile(path, QStringLiteral("单选题第1题")));
+  EXPECT_EQ(reads.opens(), 1);
+  // Until the file is replaced (a new file, though it may have the same size and time).
+  const QString sound = dir.filePath(QStringLiteral("sound.docx"));
+  ASSERT_TRUE(testing::writeFile(sound, goodDocx()));
+  ASSERT_EQ(::rename(QFile::encodeName(sound).constData(), QFile::encodeName(path).constData()), 0);
+  EXPECT_TRUE(word->Selection().InsertFile(path, QStringLiteral("单选题第1题")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Docx, BadInputTest, ::testing::ValuesIn(kBadInputs),
                          [](const ::testing::TestParamInfo<BadInput>& info) {
+                           std::string name = info.param.what;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+// Banks that open, each with a hostile first question. Its copy, the
+// picture of what the preview shows, must come within a bounded memory.
+struct HostileQuestion {
+  const char* what;
+  std::function<DocumentModel()> question;
+  std::function<void(const QImage&)> check;  // of the copied picture
+};
+void PrintTo(const HostileQuestion& c, std::ostream* os) { *os << c.what; }
+
+// What the copy may add to the process, on top of the bank it has open.
+constexpr qint64 kCopyBudget = 200LL << 20;
+
+const QString kFirst = QStringLiteral("单选题第1题");
+const CharFormat kSong{QStringLiteral("宋体"), 10.5};
+
+DocumentModel withPictures(int references, const QByteArray& png, int side) {
+  DocumentModel d;
+  d.appendText(u"下图中哪一个与其余的不同？", kSong);
+  d.appendParagraphEnd(Alignment::Left, kSong);
+  const auto picture = testing::pictureOf(png, side, side);
+  for (int i = 0; i < references; ++i) d.appendPicture(picture, kSong);
+  return d;
+}
+
+const HostileQuestion kHostileQuestions[] = {
+    {"one picture x 12 references",
+     [] {
+       // 4,000 × 4,000 one-pixel columns drawn twelve times at 150 × 150:
+       // scaled smoothly they are an even grey.
+       return withPictures(12, testing::stripedPicture(4000, 4000), 150);
+     },
+     [](const QImage& shown) {
+       const QImage rgb = shown.convertToFormat(QImage::Format_RGB32);
+       int grey = 0, black = 0;
+       for (int y = 0; y < rgb.height(); ++y) {
+         for (int x = 0; x < rgb.width(); ++x) {
+           const int g = qGray(rgb.pixel(x, y));
+           grey += g > 96 && g < 160 ? 1 : 0;
+           black += g < 32 ? 1 : 0;
+         }
+       }
+       EXPECT_GE(grey, 12 * 140 * 140) << "twelve smooth pictures";
+       EXPECT_LT(black, 150 * 150) << "no strokes but the text's";
+     }},
+    {"a picture past the pixel cap",
+     [] {
+       const int past = static_cast<int>(std::ceil(std::sqrt(double(kMaxPicturePixels + 1))));
+       return withPictures(1, testing::stripedPicture(past, past), 150);
+     },
+     [](const QImage& shown) {
+       EXPECT_LT(shown.height(), 100) << "left out, with no room kept for it";
+     }},
+    {"a 3.5-million-character question",
+     [] {
+       DocumentModel d;
+       const QString sentence = QStringLiteral("豌豆的高茎对矮茎为显性，下列叙述正确的是。");
+       QString text;
+       while (text.size() < 3'500'000) text += sentence;
+       d.appendText(text, kSong);
+       return d;
+     },
+     [](const QImage& shown) { EXPECT_EQ(shown.height(), kMaxRenderHeight); }},
+};
+
+// The address space the process holds now.
+qint64 addressSpace() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  return statm.readAll().split(' ').value(0).toLongLong() * ::sysconf(_SC_PAGESIZE);
+}
+
+// Opens a bank whose first question is `question`, then copies it with the
+// address space allowed to grow by kCopyBudget; exits 0 when the picture
+// passes `check`.
+[[noreturn]] void copyWithinBudget(const HostileQuestion& c) {
+  DocumentModel bank;
+  bank.insertContent(0, c.question());
+  bank.addBookmark(kFirst, 0, bank.size());
+  bank.appendParagraphEnd(Alignment::Left, kSong);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("musir.dll"));
+  if (!testing::writeFile(path, *writeDocx(bank))) std::_Exit(2);
+  testing::FakeServices fakes;
+  testing::FakeOffice office(fakes, dir.filePath(QStringLiteral("docs")));
+  auto word = office.word.start();
+  if (!word->Documents().Open(path, false).valid()) std::_Exit(3);
+  word::Document document = word->Documents().Item(QStringLiteral("musir.dll"));
+#if !defined(__SANITIZE_ADDRESS__)
+  // A sanitizer's shadow memory takes the address space of its own.
+  const rlimit limit{static_cast<rlim_t>(addressSpace() + kCopyBudget),
+                     static_cast<rlim_t>(addressSpace() + kCopyBudget)};
+  ::setrlimit(RLIMIT_AS, &limit);
+#endif
+  const bool copied = document.Bookmarks().Item(kFirst).Range().Copy();
+  const QImage shown = fakes.clipboard.image();
+  if (!copied || shown.isNull()) std::_Exit(4);
+  c.check(shown);
+  std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+class HostileQuestionTest : public ::testing::TestWithParam<HostileQuestion> {};
+
+TEST_P(HostileQuestionTest, ItsPreviewShowsWhatFitsWithinABoundedMemory) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(copyWithinBudget(GetParam()), ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Docx, HostileQuestionTest, ::testing::ValuesIn(kHostileQuestions),
+                         [](const ::testing::TestParamInfo<HostileQuestion>& info) {
                            std::string name = info.param.what;
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
@@ -279,6 +411,73 @@ TEST(BadInput, ARunPerFormatStillOpens) {
   ASSERT_EQ(d->size(), kRuns + 1);
   EXPECT_EQ(d->format(d->elements()[kRuns - 1]).fontName, QStringLiteral("f%1").arg(kRuns - 1));
   EXPECT_TRUE(writeDocx(*d));
+}
+
+// A bank whose 152 keys and thousands of other bookmarks all span its whole
+// text: every question inserted brings all of them along.
+DocumentModel bookmarkFlood(int others) {
+  DocumentModel d;
+  d.appendText(u"每个书签都包含全文。", CharFormat{});
+  d.appendParagraphEnd(Alignment::Left, CharFormat{});
+  for (int n = 1; n <= 152; ++n) d.addBookmark(QStringLiteral("单选题第%1题").arg(n), 0, d.size());
+  for (int n = 0; n < others; ++n) d.addBookmark(QStringLiteral("书签%1").arg(n), 0, d.size());
+  return d;
+}
+
+TEST(BadInput, BookmarksThatBringBookmarksAreKeptInOneNameIndex) {
+  constexpr int kOthers = 4000;
+  constexpr int kQuestions = 8;
+  const auto bank = readDocx(*writeDocx(bookmarkFlood(kOthers)));
+  ASSERT_TRUE(bank);
+  DocumentModel paper = DocumentModel::blank();
+  for (int q = 1; q <= kQuestions; ++q) {
+    const QString key = QStringLiteral("单选题第%1题").arg(q);
+    const Bookmark* b = bank->findBookmark(key);
+    ASSERT_NE(b, nullptr);
+    const qsizetype at = paper.size() - 1;
+    const qsizetype n = paper.insertContent(at, bank->slice(b->start, b->end));
+    EXPECT_TRUE(paper.removeBookmark(key));
+    // Each name brought along again moves to the copy just inserted.
+    const Bookmark* other = paper.findBookmark(QStringLiteral("书签%1").arg(q * 397));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->start, at);
+    EXPECT_EQ(other->end, at + n);
+  }
+  // The last copy brought every name back but the key deleted after it.
+  EXPECT_EQ(paper.bookmarks().size(), size_t(kOthers + 152 - 1));
+  // Built at the first look-up and kept up to date after, whatever the count.
+  EXPECT_EQ(paper.bookmarkIndexBuilds(), 1);
+}
+
+TEST(BadInput, APaperFromABankOfBookmarksThatBringBookmarksIsWritten) {
+  constexpr int kOthers = 4000;
+  constexpr int kQuestions = 8;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("musir.dll"));
+  ASSERT_TRUE(testing::writeFile(path, *writeDocx(bookmarkFlood(kOthers))));
+  testing::FakeServices fakes;
+  testing::FakeOffice office(fakes, dir.filePath(QStringLiteral("docs")));
+  {
+    auto word = office.word.start();
+    word->setVisible(true);
+    word->Documents().Add();
+    for (int q = 1; q <= kQuestions; ++q) {
+      const QString key = QStringLiteral("单选题第%1题").arg(q);
+      EXPECT_TRUE(word->Selection().TypeText(QStringLiteral("%1、").arg(q)));
+      EXPECT_TRUE(word->Selection().InsertFile(path, key));
+      EXPECT_TRUE(word->ActiveDocument().Bookmarks().Item(key).Delete());
+      EXPECT_TRUE(word->Selection().TypeParagraph());
+    }
+  }
+  ASSERT_EQ(office.viewer.opened.size(), 1);
+  QFile shown(office.viewer.opened[0]);
+  ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+  const auto paper = readDocx(shown.readAll());
+  ASSERT_TRUE(paper);
+  EXPECT_EQ(paper->text(0, paper->size()).count(QStringLiteral("每个书签都包含全文。")),
+            kQuestions);
+  EXPECT_EQ(paper->bookmarks().size(), size_t(kOthers + 152 - 1));
+  EXPECT_EQ(paper->findBookmark(QStringLiteral("单选题第%1题").arg(kQuestions)), nullptr);
 }
 
 TEST(BadInput, TheSameDocumentStillOpensWhenSound) {

@@ -170,7 +170,7 @@ TEST_F(LibreOfficeTest, ReaderReadsBookmarksPicturesAndFormatsLibreOfficeWrote) 
   ASSERT_EQ(pic.kind, Element::Kind::Picture);
   EXPECT_EQ(d->picture(pic).contentType, QStringLiteral("image/png"));
   EXPECT_NEAR(static_cast<double>(d->picture(pic).widthEmu), 360000.0, 2000.0);
-  EXPECT_FALSE(QImage::fromData(d->picture(pic).data).isNull());
+  EXPECT_FALSE(QImage::fromData(d->picture(pic).bytes()).isNull());
   EXPECT_EQ(d->format(d->elements()[0]), (CharFormat{QStringLiteral("黑体"), 12}));
   EXPECT_EQ(d->format(d->elements()[first->start]), (CharFormat{QStringLiteral("宋体"), 10.5}));
   EXPECT_EQ(d->elements()[d->paragraphEndFrom(0)].alignment, Alignment::Center);

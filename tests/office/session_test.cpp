@@ -140,7 +140,7 @@ TEST_F(WordSessionTest, InsertFileBringsContentFormatPictureAndBookmarkAndDelete
   EXPECT_EQ(paper.format(els[at]), (CharFormat{QStringLiteral("黑体"), 12}));
   EXPECT_EQ(paper.format(els[0]), (CharFormat{QStringLiteral("宋体"), 10.5}));
   const auto pic = paper.text(0, paper.size()).indexOf(QChar(0xFFFC));
-  EXPECT_EQ(paper.picture(els[pic]).data, testing::pngPicture(Qt::red));
+  EXPECT_EQ(paper.picture(els[pic]).bytes(), testing::pngPicture(Qt::red));
   EXPECT_EQ(els[paper.text(0, paper.size()).indexOf(QStringLiteral("\rA"))].alignment,
             Alignment::Justify);
 }

@@ -61,18 +61,70 @@ TEST_F(NoRuntimeFolder, TheUsersOwnFolderIsMadePrivateAndHoldsSocketAndDocuments
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
-TEST_F(NoRuntimeFolder, AFolderAnotherUserMadeFirstIsNotTrusted) {
-  if (getuid() != 0) GTEST_SKIP() << "needs root to play the other user";
-  ASSERT_TRUE(QDir().mkdir(own()));
-  ASSERT_EQ(::chown(QFile::encodeName(own()).constData(), 4242, 4242), 0);
-  ::chmod(QFile::encodeName(own()).constData(), 0777);
+// Ways the named folder may stand there without being ours alone.
+enum class Taken { ByAnotherUser, OpenToAll, AsALink };
+
+struct TakenCase {
+  const char* name;
+  Taken taken;
+};
+
+void PrintTo(const TakenCase& c, std::ostream* os) { *os << c.name; }
+
+class TakenFolder : public NoRuntimeFolder, public ::testing::WithParamInterface<TakenCase> {
+ protected:
+  void take() {
+    const QByteArray path = QFile::encodeName(own());
+    switch (GetParam().taken) {
+      case Taken::ByAnotherUser:
+        ASSERT_TRUE(QDir().mkdir(own()));
+        ASSERT_EQ(::chown(path.constData(), 4242, 4242), 0);
+        ASSERT_EQ(::chmod(path.constData(), 0777), 0);
+        return;
+      case Taken::OpenToAll:
+        ASSERT_TRUE(QDir().mkdir(own()));
+        ASSERT_EQ(::chmod(path.constData(), 0777), 0);
+        return;
+      case Taken::AsALink:
+        ASSERT_TRUE(QDir().mkdir(temp.filePath(QStringLiteral("elsewhere"))));
+        ASSERT_TRUE(QFile::link(temp.filePath(QStringLiteral("elsewhere")), own()));
+        return;
+    }
+  }
+};
+
+TEST_P(TakenFolder, AFreshFolderOfOurOwnHoldsSocketAndDocumentsAndLaterCopiesFindIt) {
+  if (GetParam().taken == Taken::ByAnotherUser && getuid() != 0) {
+    GTEST_SKIP() << "needs root to play the other user";
+  }
+  take();
   EXPECT_FALSE(ensurePrivateFolder(own()));
-  EXPECT_EQ(privateRuntimeFolder(), QString());
-  // A server planted there answers nobody: the program starts alone.
-  InstanceLink link(QStringLiteral("tessaline"));
-  EXPECT_FALSE(link.previousInstance());
-  EXPECT_FALSE(office::writeNewDocument(office::defaultDocumentFolder(), "docx"));
+  const QString fallback = privateTempFolder();
+  ASSERT_FALSE(fallback.isEmpty()) << "the documents and the single-instance rule go on";
+  EXPECT_NE(fallback, own());
+  EXPECT_TRUE(fallback.startsWith(own() + QLatin1Char('-')));
+  EXPECT_TRUE(ensurePrivateFolder(fallback));
+  EXPECT_EQ(privateRuntimeFolder(), fallback);
+  EXPECT_EQ(office::defaultDocumentFolder(), fallback) << "a later copy finds the same folder";
+
+  InstanceLink first(QStringLiteral("tessaline"));
+  EXPECT_FALSE(first.previousInstance());
+  InstanceLink second(QStringLiteral("tessaline"));
+  EXPECT_TRUE(second.previousInstance()) << "both copies meet in the folder of ours";
+  const auto written = office::writeNewDocument(office::defaultDocumentFolder(), "docx");
+  ASSERT_TRUE(written);
+  EXPECT_TRUE(written->startsWith(fallback + QLatin1Char('/')));
+  EXPECT_EQ(
+      QDir(own()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+      QStringList())
+      << "nothing goes into the folder that is not ours";
 }
+
+INSTANTIATE_TEST_SUITE_P(, TakenFolder,
+                         ::testing::Values(TakenCase{"ByAnotherUser", Taken::ByAnotherUser},
+                                           TakenCase{"OpenToAll", Taken::OpenToAll},
+                                           TakenCase{"AsALink", Taken::AsALink}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NoRuntimeFolder, EveryFolderOnTheWayMustBeSafe) {
   const QString open = temp.filePath(QStringLiteral("open"));

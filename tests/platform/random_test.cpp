@@ -3,6 +3,7 @@
 #include <set>
 
 #include "fakes.h"
+#include "platform/clock.h"
 #include "platform/random.h"
 
 namespace tess::platform {
@@ -47,6 +48,32 @@ TEST(Random, ReseedBringsTheClockIn) {
   a.reseed();
   b.reseed();
   EXPECT_NE(a.next(), b.next());
+}
+
+// A segregation batch reseeds before every draw: the reseed takes the
+// clock's plain count of milliseconds, never the local date and time.
+TEST(Random, ReseedReadsTheClockWithoutTheLocalTime) {
+  class CountingClock final : public Clock {
+   public:
+    QDateTime now() const override {
+      ++localReads;
+      return {};
+    }
+    qint64 msecsSinceEpoch() const override { return 1'700'000'000'000; }
+    mutable int localReads = 0;
+  } clock;
+  Random random(clock);
+  for (int i = 0; i < 10; ++i) random.reseed();
+  EXPECT_EQ(clock.localReads, 0);
+}
+
+TEST(SystemClock, MillisecondsAgreeWithTheDateAndTime) {
+  SystemClock clock;
+  const qint64 before = clock.now().toMSecsSinceEpoch();
+  const qint64 ms = clock.msecsSinceEpoch();
+  const qint64 after = clock.now().toMSecsSinceEpoch();
+  EXPECT_GE(ms, before);
+  EXPECT_LE(ms, after);
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST_F(BuiltBank, PicturesAreDrawnPngsInsideTheirQuestionsThatFitThePage) {
     (in ? inside : outside)++;
     const office::Picture& p = document->picture(e);
     EXPECT_EQ(p.contentType, QStringLiteral("image/png"));
-    EXPECT_FALSE(QImage::fromData(p.data).isNull());
+    EXPECT_FALSE(QImage::fromData(p.bytes()).isNull());
     EXPECT_LE(p.widthEmu, office::kRenderWidthPixels * 9525);
     EXPECT_GT(p.heightEmu, 40 * 9525);
     // Centred on a line of its own.

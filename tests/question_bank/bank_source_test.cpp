@@ -28,7 +28,9 @@ std::vector<SourceFile> wellFormedBank() {
     for (int n = 1; n <= k.bankSize; ++n) {
       text += QStringLiteral("\n【%1】\n题干%2（　　）\n").arg(QuestionKeyOf(k.kind, n)).arg(n);
       if (k.kind == QuestionKind::Single)
-        text += QStringLiteral("A．甲\nB．乙\nC．丙\nD．丁\n答案：C\n");
+        // C, with an A every fourth question so that no more than three run.
+        text += QStringLiteral("A．甲\nB．乙\nC．丙\nD．丁\n答案：%1\n")
+                    .arg(n % 4 == 2 ? QStringLiteral("A") : QStringLiteral("C"));
       else if (k.kind == QuestionKind::Multiple)
         text += QStringLiteral("A．甲\nB．乙\nC．丙\nD．丁\nE．戊\n答案：BD\n");
       else
@@ -144,6 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"MultipleAnswerLettersFalling",
                   edit("多选题第2题", "答案：BD", "答案：DB"),
                   {"多选题第2题: answer DB: the letters must rise"}},
+        FaultCase{"LongRunOfOneSingleAnswer",
+                  edit("单选题第6题", "答案：A", "答案：C"),
+                  {"单选题第3题 to 单选题第9题: answer C 7 times in a row"}},
+        FaultCase{"LongRunOfOneSingleAnswerAtTheEnd",
+                  edit("单选题第90题", "答案：A", "答案：C"),
+                  {"单选题第87题 to 单选题第93题: answer C 7 times in a row"}},
         FaultCase{"NoAnswer", edit("实验题第3题", "答案：作答3\n", ""), {"实验题第3题: no answer"}},
         FaultCase{"NoExplanation",
                   edit("简答题第24题", "解析：因为24。\n", ""),

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -324,6 +325,7 @@ const Population YyRr = of({"Yy", "Rr"});
 const Population dominantF1 = given(self(Aa), dom(0));
 const Population carrierWoman = of({"Bb"});
 const Population normalMan = of({"B-"});
+const Population colourBlindMan = of({"b-"});
 
 INSTANTIATE_TEST_SUITE_P(
     Bank, CalculatedAnswer,
@@ -331,7 +333,16 @@ INSTANTIATE_TEST_SUITE_P(
         Calculation{"单选题第10题",
                     [] { return one(text(prob(given(self(of({"Dd"})), dom(0)), is({"DD"})))); }},
         Calculation{"单选题第11题", [] { return one(text(prob(self(Aa), rec(0)))); }},
-        Calculation{"单选题第12题", [] { return one(text(prob(dominantF1, is({"Aa"})))); }},
+        Calculation{"单选题第12题",
+                    [] {
+                      // The husband's mother is albino, whoever his father; the wife's
+                      // parents are normal with an albino son.
+                      const Population husband = given(
+                          cross(aa,
+                                mix({of({"AA"}, {1, 3}), of({"Aa"}, {1, 3}), of({"aa"}, {1, 3})})),
+                          dom(0));
+                      return one(text(prob(cross(dominantF1, husband), rec(0))));
+                    }},
         Calculation{"单选题第13题",
                     [] { return one(text(prob(self(self(self(Aa))), is({"Aa"})))); }},
         Calculation{"单选题第15题", [] { return one(text(prob(self(of({"Bb"})), dom(0)))); }},
@@ -442,8 +453,14 @@ INSTANTIATE_TEST_SUITE_P(
             [] { return one(text(prob(given(cross(carrierWoman, normalMan), male(0)), rec(0)))); }},
         Calculation{"单选题第58题",
                     [] {
-                      const Population daughter = given(cross(carrierWoman, normalMan), female(0));
-                      return one(text(prob(cross(daughter, normalMan), allOf({male(0), rec(0)}))));
+                      // Ⅱ-2, a normal daughter of the colour-blind Ⅰ-1 (her mother
+                      // either way), and Ⅲ-2, her normal daughter by the normal Ⅱ-3.
+                      const Trait normalWoman = allOf({female(0), dom(0)});
+                      const Population ii2 = given(
+                          cross(mix({of({"BB"}, {1, 2}), of({"Bb"}, {1, 2})}), colourBlindMan),
+                          normalWoman);
+                      const Population iii2 = given(cross(ii2, normalMan), normalWoman);
+                      return one(text(prob(cross(iii2, colourBlindMan), rec(0))));
                     }},
         Calculation{"单选题第60题", [] { return one(text(prob(dominantF1, is({"Aa"})))); }},
         Calculation{"单选题第70题",
@@ -465,7 +482,12 @@ INSTANTIATE_TEST_SUITE_P(
                       return one(count(at * 2 + (pairs - at) * 3));
                     }},
         Calculation{"单选题第78题", [] { return one(count(((1 << 3) - 1) * 200)); }},
-        Calculation{"单选题第79题", [] { return one(count((1 << 2) * 200)); }},
+        Calculation{"单选题第79题",
+                    [] {
+                      // The 4th replication copies the 2^3 molecules the 3rd left.
+                      const int pairs = 500, g = 200;
+                      return one(count((1 << (4 - 1)) * (pairs - g)));
+                    }},
         Calculation{"单选题第80题", [] { return one(text(Fraction(2, 1 << 3))); }},
         Calculation{"多选题第2题",
                     [] {
@@ -485,6 +507,40 @@ INSTANTIATE_TEST_SUITE_P(
                            prob(f1, is({"yy", "rr"})) == Fraction(1, 4),
                            prob(f1, is({"Yy", "Rr"})) == Fraction(1, 4),
                            prob(given(f1, yellowRound), notThis(homozygous())) == Fraction(3, 4)}));
+                    }},
+        Calculation{"多选题第14题",
+                    [] {
+                      // With full dominance the offspring fall into four classes,
+                      // and an interaction can only merge whole classes: every way of
+                      // sharing the four among up to four looks.
+                      const Population f1 = self(AaBb);
+                      const Fraction classes[] = {
+                          prob(f1, allOf({dom(0), dom(1)})), prob(f1, allOf({dom(0), rec(1)})),
+                          prob(f1, allOf({rec(0), dom(1)})), prob(f1, allOf({rec(0), rec(1)}))};
+                      const auto largestFirst = [](QStringList terms) {
+                        std::sort(terms.begin(), terms.end(),
+                                  [](const QString& x, const QString& y) {
+                                    return x.toInt() > y.toInt();
+                                  });
+                        return terms.join(QStringLiteral("∶"));
+                      };
+                      std::set<QString> possible;
+                      for (int share = 0; share < 4 * 4 * 4 * 4; ++share) {
+                        Fraction looks[4];
+                        for (int i = 0; i < 4; ++i) {
+                          Fraction& look = looks[(share >> (2 * i)) & 3];
+                          look = look + classes[i];
+                        }
+                        std::vector<Fraction> seen;
+                        for (const Fraction& f : looks)
+                          if (f.n > 0) seen.push_back(f);
+                        possible.insert(largestFirst(ratio(seen).split(QStringLiteral("∶"))));
+                      }
+                      const auto can = [&](const char* r) {
+                        return possible.count(largestFirst(
+                                   QString::fromUtf8(r).split(QStringLiteral("∶")))) > 0;
+                      };
+                      return one(letters({can("13∶3"), can("9∶3∶4"), can("15∶1"), can("1∶1∶1∶1")}));
                     }},
         Calculation{"多选题第18题",
                     [] {
@@ -514,9 +570,14 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return QStringList{text(prob(cross(dominantF1, aa), rec(0)))}; }},
         Calculation{"简答题第8题",
                     [] {
-                      const Population children = cross(carrierWoman, normalMan);
-                      return QStringList{text(prob(children, rec(0))),
-                                         text(prob(given(children, female(0)), is({"Bb"})))};
+                      const Population children = cross(of({"bb"}), normalMan);
+                      const Population daughters = given(children, female(0));
+                      QStringList values{text(prob(cross(daughters, normalMan), rec(0)))};
+                      if (prob(given(children, male(0)), rec(0)) == Fraction(1))
+                        values << QStringLiteral("儿子全部患色盲");
+                      if (prob(daughters, is({"Bb"})) == Fraction(1))
+                        values << QStringLiteral("女儿色觉全部正常（都是携带者）");
+                      return values;
                     }},
         Calculation{"简答题第9题",
                     [] {

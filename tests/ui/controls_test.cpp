@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFrame>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtMath>
 
@@ -39,6 +42,29 @@ TEST(JCButton, ClicksOnReleaseEnterSpaceAndAccessKey) {
   EXPECT_EQ(button->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
   QTest::keyClick(button, Qt::Key_X, Qt::AltModifier);
   EXPECT_EQ(clicks.count(), 4);
+}
+
+TEST(BackColor, FillsFramesOptionButtonsAndCheckBoxesWhole) {
+  QWidget form;
+  auto* frame = new QFrame(&form);
+  frame->setGeometry(0, 0, 200, 100);
+  auto* option = new QRadioButton(QStringLiteral("单选题"), frame);
+  option->setGeometry(8, 7, 73, 25);
+  auto* check = new QCheckBox(QStringLiteral("单选题数量"), frame);
+  check->setGeometry(8, 40, 82, 21);
+  check->setChecked(true);
+  const QColor white(255, 255, 255);
+  for (QWidget* control : std::initializer_list<QWidget*>{frame, option, check})
+    setBackColor(control, white);
+  form.show();
+  EXPECT_EQ(frame->grab().toImage().pixelColor(190, 90), white);
+  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{option, check})
+    EXPECT_EQ(testing::backgroundColours(button), QSet<QRgb>{white.rgb()})
+        << button->text().toStdString();
+
+  const QColor yellow(255, 255, 192);
+  setBackColor(check, yellow);
+  EXPECT_EQ(testing::backgroundColours(check), QSet<QRgb>{yellow.rgb()});
 }
 
 TEST(Label, KeepsItsCaptionExactlyAndShowsLineBreaks) {

@@ -260,6 +260,77 @@ TEST(LetterBox, HasNoLengthLimitOfItsOwn) {
   EXPECT_EQ(box->text(), QStringLiteral("ATGCATGCAT"));
 }
 
+// The three ways to paste into a box, the selection standing in for X11's.
+enum class PasteWay { ShiftInsert, MiddleButton, Menu };
+
+class PastingLetterBox final : public LetterBox {
+ public:
+  using LetterBox::LetterBox;
+  QString selection;
+
+ protected:
+  QString clipboardText(QClipboard::Mode mode) const override {
+    return mode == QClipboard::Selection ? selection : LetterBox::clipboardText(mode);
+  }
+};
+
+void pasteInto(PastingLetterBox* box, const QString& text, PasteWay way) {
+  QGuiApplication::clipboard()->setText(text);
+  box->selection = text;
+  switch (way) {
+    case PasteWay::ShiftInsert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); return;
+    case PasteWay::MiddleButton:
+      QTest::mouseClick(box, Qt::MiddleButton, {}, box->rect().center());
+      return;
+    case PasteWay::Menu: {
+      QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(),
+                              box->mapToGlobal(box->rect().center()));
+      QCoreApplication::sendEvent(box, &event);
+      auto* menu = box->findChild<QMenu*>();
+      ASSERT_NE(menu, nullptr);
+      QAction* paste = nullptr;
+      for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) paste = action;
+      }
+      ASSERT_NE(paste, nullptr);
+      paste->trigger();
+      menu->close();
+      return;
+    }
+  }
+}
+
+// At its limit a box takes whole characters: a surrogate pair that does not
+// fit stays out, whichever way it is pasted.
+TEST(LetterBox, APasteIsCutAtTheLimitBetweenCharactersOnly) {
+  const struct {
+    QString before, pasted, after;
+  } cases[] = {
+      {QStringLiteral("ATG"), QStringLiteral("😀"), QStringLiteral("ATG")},
+      {QStringLiteral("AT"), QStringLiteral("C😀"), QStringLiteral("ATC")},
+      {QStringLiteral("AT"), QStringLiteral("😀C"), QStringLiteral("AT😀")},
+      {QStringLiteral("A"), QStringLiteral("CGTA"), QStringLiteral("ACGT")},
+  };
+  for (const PasteWay way : {PasteWay::ShiftInsert, PasteWay::MiddleButton, PasteWay::Menu}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.pasted.toStdString() + " after " + c.before.toStdString() + ", way " +
+                   std::to_string(int(way)));
+      QWidget form;
+      auto* box = new PastingLetterBox(&form);
+      box->setMaxLength(4);
+      box->setGeometry(10, 10, 150, 40);
+      form.show();
+      box->setFocus();
+      box->setText(c.before);
+      box->setCursorPosition(int(c.before.size()));
+      QSignalSpy changes(box, &QLineEdit::textChanged);
+      pasteInto(box, c.pasted, way);
+      EXPECT_EQ(box->text(), c.after);
+      EXPECT_EQ(changes.count(), c.after == c.before ? 0 : 1);
+    }
+  }
+}
+
 struct DigitBoxFixture : ::testing::Test {
   QWidget form;
   DigitBox* box = new DigitBox(&form, 4);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include "form_driver.h"
@@ -86,6 +87,22 @@ TEST_F(ListBoxTest, ProgramSelectionClicksAndClearingDoesNot) {
 
 namespace tess::ui {
 namespace {
+
+TEST_F(ListBoxTest, ARefilledListShowsItsFirstEntryAtTheTop) {
+  const auto fill = [&](const QString& kind) {
+    list->clearEntries();
+    for (int n = 1; n <= 40; ++n) list->addEntry(kind.arg(n));
+    QApplication::processEvents();  // the view lays the entries out
+  };
+  fill(QStringLiteral("单选题第%1题"));
+  list->setListIndex(35);
+  list->scrollToItem(list->item(35));
+  QApplication::processEvents();
+  ASSERT_GT(list->verticalScrollBar()->value(), 0);
+  fill(QStringLiteral("多选题第%1题"));
+  EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(list->indexAt(QPoint(1, 1)).row(), 0);
+}
 
 TEST_F(ListBoxTest, GainingTheFocusSelectsNothing) {
   form.activateWindow();

@@ -17,8 +17,10 @@ NotesReading ReadNotes(const QString& path) {
   QStringDecoder gbk("GBK");
   QFile file(path);
   // Only a regular file: a FIFO would wait for a writer, a device might never end.
-  if (!gbk.isValid() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+  if (!gbk.isValid() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
+      file.size() > kMaxNotesBytes) {
     return reading;
+  }
 
   // GBK's second bytes are never CR or LF, so lines split before decoding.
   // Each line is decoded with its CR LF behind it: a first byte that the line
@@ -28,13 +30,19 @@ NotesReading ReadNotes(const QString& path) {
     reading.text += gbk.decode(kBreak);
   };
   QByteArray pending;
+  qsizetype scanned = 0;  // the bytes of `pending` known to hold no line end
+  qint64 total = 0;
   for (;;) {
     const QByteArray chunk = file.read(kChunk);
     if (file.error() != QFileDevice::NoError) return reading;
+    // A file that grows while it is read stops at the limit as well.
+    total += chunk.size();
+    if (total > kMaxNotesBytes) return reading;
     const bool atEnd = chunk.isEmpty();
     pending += chunk;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < pending.size(); ++i) {
+    qsizetype i = scanned;
+    for (; i < pending.size(); ++i) {
       const char c = pending[i];
       if (c != '\r' && c != '\n') continue;
       // A CR at the end of what is read so far may still meet its LF.
@@ -44,6 +52,7 @@ NotesReading ReadNotes(const QString& path) {
       start = i + 1;
     }
     pending.remove(0, start);
+    scanned = i - start;
     if (atEnd) break;
   }
   if (!pending.isEmpty()) addLine(pending);

@@ -8,12 +8,17 @@ namespace tess::colour_vision {
 
 inline const QString kNotesFileName = QStringLiteral("mytext.dll");
 
+// The largest notes file read, far above any real notes (a few kilobytes):
+// a larger one is not read at all, as one that cannot be read.
+constexpr qint64 kMaxNotesBytes = 1 << 20;
+
 struct NotesReading {
   // Every line read, each followed by a CR LF, the last one too. A line ends
   // at CR LF, CR or LF; bytes that are no GBK character read as U+FFFD.
   QString text;
-  // False when the file is no regular file, could not be opened or not be
-  // read to its end; the text then holds the lines read before.
+  // False when the file is no regular file, is larger than kMaxNotesBytes,
+  // could not be opened or not be read to its end; the text then holds the
+  // lines read before.
   bool complete = false;
 };
 

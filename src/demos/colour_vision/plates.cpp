@@ -11,9 +11,45 @@ namespace tess::colour_vision {
 namespace {
 
 constexpr double kRingRadius = 114;
-constexpr double kSmallestDot = 1.4;
-constexpr double kLargestDot = 4.6;
-constexpr double kDotGap = 0.6;
+
+// Radii, and the paper left between neighbours.
+struct DotSizes {
+  double smallest;
+  double largest;
+  double gap;
+};
+constexpr DotSizes kDots{1.4, 4.6, 0.6};
+
+// How digits and letters are set: the face, its weight and the room between
+// glyphs at 100 pixels, a vertical stretch, the width added to every stroke
+// and the box of a row of three.
+struct Lettering {
+  const char* family;
+  QFont::Weight weight;
+  double spacing;
+  double stretch;
+  double stroke;
+  QSizeF rowOfThree;
+};
+constexpr Lettering kLettering{"DejaVu Sans Condensed", QFont::Bold, 12, 1, 3, {180, 116}};
+
+// A figure hidden from both red-green types stands out only by its hue
+// against a ground of two others, so it reads where its strokes hold three
+// dots abreast and its counters and the gaps between glyphs as many: thin
+// glyphs, tall and broadly stroked, on slightly smaller dots.
+constexpr DotSizes kHueOnlyDots{1.4, 4.2, 0.5};
+constexpr Lettering kHueOnlyLettering{"DejaVu Sans", QFont::ExtraLight, 22, 1.3, 13, {196, 124}};
+// Ground dots closer than this to each other take different shades where
+// they can, so the ground's two colours are mixed evenly and no clump of
+// either reads as part of a figure.
+constexpr double kMixingReach = 3;
+
+const FigureDesign* hiddenFromBoth(const PlateDesign& design) {
+  for (const FigureDesign& f : design.figures) {
+    if (f.hiddenFrom == HiddenFrom::ProtansAndDeutans) return &f;
+  }
+  return nullptr;
+}
 
 // A generator whose numbers are the same with every standard library.
 class Draws {
@@ -28,9 +64,9 @@ class Draws {
 };
 
 // Fills the field with dots, the largest first, rejecting overlaps.
-std::vector<Dot> packDots(Draws& draws) {
+std::vector<Dot> packDots(Draws& draws, DotSizes sizes) {
   std::vector<Dot> dots;
-  constexpr double cell = 2 * kLargestDot + kDotGap;
+  const double cell = 2 * sizes.largest + sizes.gap;
   const int cells = int(std::ceil(2 * kFieldRadius / cell)) + 1;
   std::vector<std::vector<int>> grid(size_t(cells * cells));
   const auto cellOf = [&](const QPointF& p) {
@@ -40,7 +76,7 @@ std::vector<Dot> packDots(Draws& draws) {
   };
   constexpr int kSteps = 28;
   for (int step = 0; step <= kSteps; ++step) {
-    const double nominal = kLargestDot - (kLargestDot - kSmallestDot) * step / kSteps;
+    const double nominal = sizes.largest - (sizes.largest - sizes.smallest) * step / kSteps;
     // Smaller dots search longer for the gaps the larger ones left.
     const int tries = 400 + 160 * step;
     for (int attempt = 0; attempt < tries; ++attempt) {
@@ -56,7 +92,7 @@ std::vector<Dot> packDots(Draws& draws) {
         for (int x = std::max(cx - 1, 0); free && x <= std::min(cx + 1, cells - 1); ++x) {
           for (int other : grid[size_t(y * cells + x)]) {
             const Dot& d = dots[size_t(other)];
-            if (QLineF(centre, d.centre).length() < radius + d.radius + kDotGap) {
+            if (QLineF(centre, d.centre).length() < radius + d.radius + sizes.gap) {
               free = false;
               break;
             }
@@ -74,15 +110,15 @@ std::vector<Dot> packDots(Draws& draws) {
   return dots;
 }
 
-QPainterPath glyphOutline(const QString& text) {
-  QFont font(QStringLiteral("DejaVu Sans Condensed"));
-  font.setBold(true);
+QPainterPath glyphOutline(const QString& text, const Lettering& lettering) {
+  QFont font(QString::fromLatin1(lettering.family));
+  font.setWeight(lettering.weight);
   font.setPixelSize(100);
   // The blanks between digits would cost height in a full row.
-  font.setLetterSpacing(QFont::AbsoluteSpacing, 12);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, lettering.spacing);
   QPainterPath path;
   path.addText(0, 0, font, text);
-  return path;
+  return QTransform::fromScale(1, lettering.stretch).map(path);
 }
 
 // Strokes of dots read best when they are several dots wide.
@@ -153,7 +189,7 @@ QPainterPath duck() {
 
 // Where a figure stands: the rabbit and the duck side by side, digits and
 // letters as large as the circle lets them be.
-QRectF figureBox(Shape shape, const QString& glyphs) {
+QRectF figureBox(Shape shape, const QString& glyphs, const Lettering& lettering) {
   const double x = kPlateCentre.x();
   const double y = kPlateCentre.y();
   switch (shape) {
@@ -162,7 +198,10 @@ QRectF figureBox(Shape shape, const QString& glyphs) {
     case Shape::Goldfish: return QRectF(x - 80, y - 64, 160, 128);
     case Shape::Glyphs: break;
   }
-  if (glyphs.size() >= 3) return QRectF(x - 90, y - 58, 180, 116);
+  if (glyphs.size() >= 3) {
+    const QSizeF row = lettering.rowOfThree;
+    return QRectF(QPointF(x - row.width() / 2, y - row.height() / 2), row);
+  }
   if (glyphs.size() == 2) return QRectF(x - 80, y - 64, 160, 128);
   return QRectF(x - 66, y - 70, 132, 140);
 }
@@ -250,7 +289,7 @@ const PlateDesign& plateDesign(int plate) {
   // weakness. The weak plates change the cones less.
   static const std::array<PlateDesign, kPlateCount> designs{{
       {qRgb(120, 140, 170), {{Glyphs, Nobody, 0.25, 0.05, -0.72}}},
-      {qRgb(165, 150, 90), {{Glyphs, ProtansAndDeutans, 0.35, 0.28}}},
+      {qRgb(159, 151, 129), {{Glyphs, ProtansAndDeutans, 0.246, 0.227}}},
       {qRgb(110, 140, 110), {{Glyphs, Protans, 0.45}}},
       {qRgb(165, 165, 150), {{Glyphs, ProtansAndDeutans, 0.29, 0.22}}},
       {qRgb(200, 200, 140), {{Glyphs, Deutans, 0, -0.1}}, true},
@@ -269,11 +308,9 @@ const PlateDesign& plateDesign(int plate) {
 
 std::vector<LinearRgb> groundColours(const PlateDesign& design) {
   const LinearRgb ground = linearFromRgb(design.ground);
-  for (const FigureDesign& f : design.figures) {
-    if (f.hiddenFrom == HiddenFrom::ProtansAndDeutans) {
-      return {ground, withConeContrast(withConeContrast(ground, Cone::L, f.lContrast), Cone::M,
-                                       f.mContrast)};
-    }
+  if (const FigureDesign* f = hiddenFromBoth(design)) {
+    return {withConeContrast(ground, Cone::L, f->lContrast),
+            withConeContrast(ground, Cone::M, f->mContrast)};
   }
   return {ground};
 }
@@ -282,8 +319,8 @@ std::vector<LinearRgb> figureColours(const PlateDesign& design, int figure) {
   const FigureDesign& f = design.figures.at(size_t(figure));
   const LinearRgb ground = linearFromRgb(design.ground);
   if (f.hiddenFrom == HiddenFrom::ProtansAndDeutans) {
-    return {withConeContrast(ground, Cone::L, f.lContrast),
-            withConeContrast(ground, Cone::M, f.mContrast)};
+    return {ground,
+            withConeContrast(withConeContrast(ground, Cone::L, f.lContrast), Cone::M, f.mContrast)};
   }
   LinearRgb c = withConeContrast(ground, Cone::L, f.lContrast);
   c = withConeContrast(c, Cone::M, f.mContrast);
@@ -291,11 +328,14 @@ std::vector<LinearRgb> figureColours(const PlateDesign& design, int figure) {
 }
 
 QPainterPath figureOutline(int plate, int figure) {
-  const Shape shape = plateDesign(plate).figures.at(size_t(figure)).shape;
+  const PlateDesign& design = plateDesign(plate);
+  const Shape shape = design.figures.at(size_t(figure)).shape;
   const QString glyphs = readByNormalVision(plate).remove(QLatin1Char(' '));
-  const QRectF box = figureBox(shape, glyphs);
+  const Lettering& lettering = hiddenFromBoth(design) ? kHueOnlyLettering : kLettering;
+  const QRectF box = figureBox(shape, glyphs, lettering);
   switch (shape) {
-    case Shape::Glyphs: return thickened(fitted(glyphOutline(glyphs), box), 3);
+    case Shape::Glyphs:
+      return thickened(fitted(glyphOutline(glyphs, lettering), box), lettering.stroke);
     case Shape::Goldfish: return fitted(goldfish(), box);
     case Shape::Rabbit: return fitted(rabbit(), box);
     case Shape::Duck: return fitted(duck(), box);
@@ -306,13 +346,14 @@ QPainterPath figureOutline(int plate, int figure) {
 std::vector<Dot> plateDots(int plate) {
   const PlateDesign& design = plateDesign(plate);
   Draws draws{unsigned(plate)};
-  std::vector<Dot> dots = packDots(draws);
+  std::vector<Dot> dots = packDots(draws, hiddenFromBoth(design) ? kHueOnlyDots : kDots);
   std::vector<QPainterPath> outlines;
   for (int i = 0; i < int(design.figures.size()); ++i) outlines.push_back(figureOutline(plate, i));
   const std::vector<LinearRgb> ground = groundColours(design);
   std::vector<std::vector<LinearRgb>> figures;
   for (int i = 0; i < int(design.figures.size()); ++i) figures.push_back(figureColours(design, i));
-  for (Dot& dot : dots) {
+  for (size_t n = 0; n < dots.size(); ++n) {
+    Dot& dot = dots[n];
     for (int i = 0; i < int(outlines.size()); ++i) {
       if (outlines[size_t(i)].contains(dot.centre)) {
         dot.figure = i;
@@ -321,6 +362,17 @@ std::vector<Dot> plateDots(int plate) {
     }
     const std::vector<LinearRgb>& shades = dot.figure < 0 ? ground : figures[size_t(dot.figure)];
     dot.shade = draws.below(int(shades.size()));
+    if (dot.figure < 0 && ground.size() == 2) {
+      int near[2] = {0, 0};
+      for (size_t m = 0; m < n; ++m) {
+        const Dot& other = dots[m];
+        if (other.figure < 0 &&
+            QLineF(other.centre, dot.centre).length() < other.radius + dot.radius + kMixingReach) {
+          ++near[other.shade];
+        }
+      }
+      if (near[0] != near[1]) dot.shade = near[0] < near[1] ? 0 : 1;
+    }
     dot.level = draws.below(int(kLightness.size()));
     dot.colour = rgbFromLinear(scaled(shades[size_t(dot.shade)], kLightness[size_t(dot.level)]));
   }

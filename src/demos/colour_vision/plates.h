@@ -43,10 +43,11 @@ enum class Shape {
 enum class HiddenFrom { Nobody, Protans, Deutans, ProtansAndDeutans };
 
 // A figure's colours are the ground's with changed cone excitations. Hidden
-// from protans: L only; from deutans: M only. Hidden from both: half of its
-// dots change L and half M, while the ground's second shade changes both;
-// so each figure colour shares a protan line with one ground shade and a
-// deutan line with the other.
+// from protans: L only; from deutans: M only. Hidden from both: the ground's
+// two shades change L alone and M alone, while the figure keeps the colour
+// and changes both in its second shade; so each figure colour shares a
+// protan line with one ground shade and a deutan line with the other, and
+// the figure is one hue between the ground's reddish and greenish dots.
 struct FigureDesign {
   Shape shape;
   HiddenFrom hiddenFrom;

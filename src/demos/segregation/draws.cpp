@@ -27,7 +27,9 @@ QString GameteTallies::femaleText() const {
 }
 
 Genotype DrawGametes(platform::Random& random, DrawNumbers& numbers, GameteTallies& tallies) {
-  if (numbers.counts == std::array<qint64, 3>{}) numbers.drawNumber = 0;
+  // Compared one by one: comparing the arrays calls memcmp on every draw.
+  const auto& [CC, Cc, cc] = numbers.counts;
+  if (CC == 0 && Cc == 0 && cc == 0) numbers.drawNumber = 0;
   // The reseed keeps the running state, so draws within one clock tick differ.
   random.reseed();
   const auto male = static_cast<Gamete>(random.oneToN(2));

@@ -17,33 +17,25 @@ const QColor kGreen(0, 128, 0);
 const QColor kButtonGreen(0, 192, 0);
 constexpr int kPicture1Height = 4065;
 
-// Frames, option buttons and check boxes stand on white.
-void setWhite(QWidget* widget) {
-  QPalette p = widget->palette();
-  p.setColor(QPalette::Window, Qt::white);
-  widget->setPalette(p);
-  widget->setAutoFillBackground(true);
-}
-
 QFrame* addFrame(QWidget* form, const char* name, int x, int y, int width, int height) {
   auto* frame = new QFrame(form);
   ui::place(frame, name, x, y, width, height);
   frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  setWhite(frame);
+  ui::setBackColor(frame, Qt::white);
   return frame;
 }
 
 QRadioButton* addOption(QFrame* frame, const char* name, const QString& caption, int y, int width) {
   auto* option = new QRadioButton(caption, frame);
   ui::place(option, name, 120, y, width, 375);
-  setWhite(option);
+  ui::setBackColor(option, Qt::white);
   return option;
 }
 
 QCheckBox* addCheck(QFrame* frame, const char* name, const QString& caption, int x, int y) {
   auto* check = new QCheckBox(caption, frame);
   ui::place(check, name, x, y, 1230, 315);
-  setWhite(check);
+  ui::setBackColor(check, Qt::white);
   check->setChecked(true);
   return check;
 }
@@ -116,10 +108,8 @@ void QuestionBankForm::layOutControls(QWidget* w) {
 
   c->Picture1 = new QWidget(w);
   ui::place(c->Picture1, "Picture1", 2760, 2520, 8640, 4065);
-  QPalette window = c->Picture1->palette();
-  window.setColor(QPalette::Window, window.color(QPalette::Base));
-  c->Picture1->setPalette(window);
-  c->Picture1->setAutoFillBackground(true);
+  // The system window colour: that of a text box's editing area.
+  ui::setBackColor(c->Picture1, c->Picture1->palette().color(QPalette::Base));
   c->Image4 = new ui::Picture(c->Picture1);
   ui::place(c->Image4, "Image4", 0, 120, 8415, 3900);
   c->Image4->setPicture(QPixmap(QStringLiteral(":/art/question_bank/placeholder.jpg")));

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 namespace tess::colour_vision {
@@ -97,18 +98,37 @@ TEST_F(UnreadableNotes, AFileThatOpensButFailsToReadIsNotRead) {
   EXPECT_TRUE(reading.text.isEmpty());
 }
 
-TEST_F(ReadingNotes, ATenMegabyteFileIsReadWhole) {
+// Lines of real notes filling `size` bytes, the rest blanks.
+QByteArray notesOfSize(qint64 size, const QByteArray& lineEnd) {
   const QByteArray line =
-      gbkBytes("红绿色盲是伴X染色体隐性遗传病，男性患者多于女性患者。") + "\r\n";
+      gbkBytes("红绿色盲是伴X染色体隐性遗传病，男性患者多于女性患者。") + lineEnd;
   QByteArray bytes;
-  while (bytes.size() < 10 * 1024 * 1024) bytes += line;
-  const NotesReading reading = ReadNotes(write(bytes));
-  EXPECT_TRUE(reading.complete);
-  const qsizetype lines = bytes.size() / line.size();
-  EXPECT_EQ(reading.text.count(QStringLiteral("\r\n")), lines);
-  const QString decodedLine = QStringDecoder("GBK").decode(line);
-  EXPECT_EQ(reading.text.size(), lines * decodedLine.size());
-  EXPECT_FALSE(reading.text.contains(QChar(0xFFFD)));
+  while (bytes.size() + line.size() <= size) bytes += line;
+  return bytes + QByteArray(size - bytes.size(), ' ');
+}
+
+TEST_F(ReadingNotes, AFileUpToTheLimitIsReadWholeInLinesOrInOne) {
+  for (const QByteArray& lineEnd : {QByteArray("\r\n"), QByteArray()}) {
+    SCOPED_TRACE(lineEnd.isEmpty() ? "one line" : "many lines");
+    const QByteArray bytes = notesOfSize(kMaxNotesBytes, lineEnd);
+    const NotesReading reading = ReadNotes(write(bytes));
+    EXPECT_TRUE(reading.complete);
+    QByteArray ended = bytes;
+    if (!ended.endsWith("\r\n")) ended += "\r\n";
+    EXPECT_EQ(reading.text, QString(QStringDecoder("GBK").decode(ended)));
+  }
+}
+
+TEST_F(UnreadableNotes, AFileOverTheLimitIsNotReadAtAll) {
+  for (const qint64 size : {kMaxNotesBytes + 1, qint64(200) << 20}) {
+    SCOPED_TRACE(size);
+    const QString path = write(notesOfSize(kMaxNotesBytes, "\r\n"));
+    QFile file(path);
+    ASSERT_TRUE(file.resize(size));  // sparse: no need to write it all
+    const NotesReading reading = ReadNotes(path);
+    EXPECT_FALSE(reading.complete);
+    EXPECT_TRUE(reading.text.isEmpty());
+  }
 }
 
 // The notes beside the program are the UTF-8 source, written as GBK with CR LF.

@@ -80,6 +80,37 @@ std::ostream& operator<<(std::ostream& os, const Separation& s) {
   return os << s.nearest << "/" << s.farthest;
 }
 
+// With every dot's lightness drawn at random, normal vision groups the dots
+// by hue: compared at equal luminance, the least difference between a figure
+// colour and a ground colour, and the largest between two figure colours.
+struct Hues {
+  double gap = 1e9;
+  double spread = 0;
+};
+
+double luminance(const LinearRgb& c) { return 0.2126729 * c.r + 0.7151522 * c.g + 0.0721750 * c.b; }
+
+double hueDifference(QRgb first, QRgb second) {
+  const LinearRgb a = linearFromRgb(first);
+  const LinearRgb b = linearFromRgb(second);
+  return ciede2000(labFromLinear(a), labFromLinear(scaled(b, luminance(a) / luminance(b))));
+}
+
+Hues hues(const std::vector<Dot>& dots, int figure) {
+  std::set<QRgb> figureColours;
+  std::set<QRgb> groundColours;
+  for (const Dot& d : dots) {
+    if (d.figure == figure) figureColours.insert(d.colour);
+    if (d.figure < 0) groundColours.insert(d.colour);
+  }
+  Hues h;
+  for (QRgb f : figureColours) {
+    for (QRgb g : groundColours) h.gap = std::min(h.gap, hueDifference(f, g));
+    for (QRgb other : figureColours) h.spread = std::max(h.spread, hueDifference(f, other));
+  }
+  return h;
+}
+
 bool hiddenFromProtans(HiddenFrom h) { return h == Protans || h == ProtansAndDeutans; }
 bool hiddenFromDeutans(HiddenFrom h) { return h == Deutans || h == ProtansAndDeutans; }
 
@@ -104,12 +135,17 @@ TEST_P(Plate, HidesItsFiguresFromTheViewersItsDescriptionNames) {
     const Separation deutan = separation(dots, f, Vision::Deuteranopia);
     const Separation protanomaly = separation(dots, f, Vision::Protanomaly);
     const Separation deuteranomaly = separation(dots, f, Vision::Deuteranomaly);
+    const Hues normalHues = hues(dots, f);
     std::cout << "plate " << plate() << " figure " << f << std::fixed << std::setprecision(2)
               << " ΔE00 nearest/farthest: normal " << normal << ", protanopia " << protan
               << ", deuteranopia " << deutan << ", protanomaly 0.6 " << protanomaly
-              << ", deuteranomaly 0.6 " << deuteranomaly << '\n';
+              << ", deuteranomaly 0.6 " << deuteranomaly << "; normal hue gap " << normalHues.gap
+              << ", spread " << normalHues.spread << '\n';
 
     EXPECT_GE(normal.nearest, kReadable);
+    // The figure reads at a glance as one hue family set off from the ground.
+    EXPECT_GE(normalHues.gap, kReadable);
+    EXPECT_LE(normalHues.spread, 0.5 * normalHues.gap);
     if (hiddenFromProtans(hidden)) {
       EXPECT_LE(protan.farthest, kHidden);
     } else if (hidden == Nobody) {
@@ -170,6 +206,31 @@ TEST_P(Plate, IsThePictureTheFormShows) {
     const QPoint centre(int(std::floor(d.centre.x())), int(std::floor(d.centre.y())));
     ASSERT_EQ(stored.pixel(centre), d.colour);
   }
+}
+
+// A ground of two colours is told from a figure of one by its texture alone:
+// neighbouring ground dots mostly differ in shade, where a random draw would
+// give each pair even odds and leave clumps.
+TEST_P(Plate, MixesATwoColourGroundEvenly) {
+  if (groundColours(plateDesign(plate())).size() < 2) GTEST_SKIP() << "one ground colour";
+  std::vector<Dot> ground;
+  for (const Dot& d : plateDots(plate())) {
+    if (d.figure < 0) ground.push_back(d);
+  }
+  int pairs = 0;
+  int mixed = 0;
+  for (size_t i = 0; i < ground.size(); ++i) {
+    for (size_t j = i + 1; j < ground.size(); ++j) {
+      if (QLineF(ground[i].centre, ground[j].centre).length() <
+          ground[i].radius + ground[j].radius + 2) {
+        ++pairs;
+        if (ground[i].shade != ground[j].shade) ++mixed;
+      }
+    }
+  }
+  std::cout << "plate " << plate() << " ground neighbours of different shades: " << mixed << " of "
+            << pairs << '\n';
+  EXPECT_GE(mixed, 0.65 * pairs);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFourteen, Plate, ::testing::ValuesIn(kPurposes), plateName);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 
 #include "question_bank_fixture.h"
 #include "ui/twips.h"
@@ -169,6 +170,53 @@ TEST_F(QuestionBank, TheListHoldsEveryKeyAndEachFilterItsKind) {
   EXPECT_EQ(entries(), all);
 }
 
+TEST_F(QuestionBank, ARefilledListShowsItsFirstEntryAtTheTop) {
+  writeBank(testing::fewKeys());
+  open();
+  const auto firstShown = [&] {
+    QCoreApplication::processEvents();  // the list lays its entries out
+    return list()->entry(list()->indexAt(QPoint(1, 1)).row()).toStdString();
+  };
+  struct Refill {
+    const char* shown;  // the option the list shows first
+    const char* deep;   // an entry far down, selected
+    const char* then;   // the option clicked next
+    const char* first;
+  };
+  const Refill refills[] = {
+      {"Option5", "单选题第44题", "Option5", "单选题第1题"},
+      {"Option5", "单选题第44题", "Option2", "多选题第1题"},
+      {"Option4", "实验题第15题", "Option5", "单选题第1题"},
+      {"Option4", "实验题第15题", "Option4", "实验题第1题"},
+      {"Option1", "单选题第93题", "Option3", "简答题第1题"},
+  };
+  for (const Refill& r : refills) {
+    SCOPED_TRACE(std::string(r.deep) + ", then " + r.then);
+    clickOn(control(w(), r.shown));
+    clickEntry(QString::fromUtf8(r.deep));
+    ASSERT_NE(firstShown(), list()->entry(0).toStdString()) << "scrolled down";
+    clickOn(control(w(), r.then));
+    EXPECT_EQ(firstShown(), r.first);
+    EXPECT_EQ(list()->verticalScrollBar()->value(), 0);
+  }
+}
+
+TEST_F(QuestionBank, OptionButtonsAndCheckBoxesStandOnTheWhiteOfTheirFrames) {
+  writeBank(testing::fewKeys());
+  open();
+  const QColor white(255, 255, 255);
+  for (const char* name : {"Frame1", "Frame2"}) {
+    const QImage frame = control(w(), name)->grab().toImage();
+    EXPECT_EQ(frame.pixelColor(frame.width() - 4, frame.height() - 4), white) << name;
+  }
+  for (const char* name : {"Option1", "Option2", "Option3", "Option4", "Option5", "Check1",
+                           "Check2", "Check3", "Check4"}) {
+    EXPECT_EQ(testing::backgroundColours(control<QAbstractButton>(w(), name)),
+              QSet<QRgb>{white.rgb()})
+        << name;
+  }
+}
+
 // Types each character as one key press; a character beyond ASCII comes as
 // the text of a key the keyboard has no name for.
 void typeKeys(QWidget* box, const QString& keys) {
@@ -269,6 +317,38 @@ TEST_F(QuestionBank, APreviewShowsTheQuestionAtItsNaturalSizeAndEmptiesTheClipbo
   }
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_TRUE(office.viewer.opened.isEmpty());
+}
+
+TEST_F(QuestionBank, APictureHalvedIntoThePreviewKeepsItsThinStrokesAsGrey) {
+  // One-pixel black and white columns, drawn at half their size.
+  const QByteArray png = testing::stripedPicture(400, 200);
+  const office::CharFormat song{QStringLiteral("宋体"), 10.5};
+  office::DocumentModel bank;
+  bank.appendPicture(testing::pictureOf(png, 200, 100), song);
+  bank.addBookmark(QStringLiteral("单选题第1题"), 0, bank.size());
+  bank.appendParagraphEnd(office::Alignment::Left, song);
+  writeBank(*office::writeDocx(bank));
+  open();
+  clickEntry(QStringLiteral("单选题第1题"));
+  const QImage shown = image3();
+  QRect ink;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (qGray(shown.pixel(x, y)) < 250) ink |= QRect(x, y, 1, 1);
+  ASSERT_EQ(ink.size(), QSize(200, 100));
+  const auto greys = [](const QImage& image, const QRect& rect) {
+    QSet<int> out;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+      for (int x = rect.left(); x <= rect.right(); ++x) out.insert(qGray(image.pixel(x, y)));
+    return out;
+  };
+  for (int grey : greys(shown, ink)) {
+    EXPECT_GT(grey, 96);
+    EXPECT_LT(grey, 160);
+  }
+  // Unsmoothed, every other column is dropped: no grey is left.
+  const QImage unsmoothed = rgb(QImage::fromData(png).scaled(200, 100));
+  EXPECT_TRUE(greys(unsmoothed, unsmoothed.rect()).subtract({0, 255}).isEmpty());
 }
 
 TEST_F(QuestionBank, ArrowKeysPreviewEveryEntryTheyPassAndAMissingOneShowsNothing) {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "demos/colour_vision/notes.h"
 #include "docx/docx.h"
 #include "docx/package.h"
 #include "office_fakes.h"
@@ -269,19 +270,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadNotes{"a_folder", "", true, true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ColourVisionLab, ATenMegabyteNotesFileIsShownAndExportedWhole) {
-  const QString line = QStringLiteral("红绿色盲是伴X染色体隐性遗传病，男性患者多于女性患者。\r\n");
-  const QByteArray bytes = gbk(line);
-  QByteArray file;
-  while (file.size() < 10 * 1024 * 1024) file += bytes;
-  writeNotes(file);
-  open();
-  EXPECT_TRUE(messages.shown.empty());
-  const QString shown = form.notesText();
-  EXPECT_EQ(shown.size(), file.size() / bytes.size() * line.size());
-  EXPECT_TRUE(shown.startsWith(line));
-  EXPECT_TRUE(shown.endsWith(line));
-  expectExportedAsShown();
+// Notes of the largest size read, in many lines or in one.
+TEST_F(ColourVisionLab, NotesUpToTheLimitAreShownAndExportedWhole) {
+  const QString text = QStringLiteral("红绿色盲是伴X染色体隐性遗传病，男性患者多于女性患者。");
+  for (const QString& lineEnd : {kBreak, QString()}) {
+    SCOPED_TRACE(lineEnd.isEmpty() ? "one line" : "many lines");
+    const QString line = text + lineEnd;
+    const QByteArray bytes = gbk(line);
+    const qsizetype count = (kMaxNotesBytes - 2) / bytes.size();
+    writeNotes(bytes.repeated(count) + gbk(kBreak).repeated(lineEnd.isEmpty() ? 1 : 0));
+    open();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(form.notesText() ==
+                line.repeated(count) + (lineEnd.isEmpty() ? kBreak : QString()));
+    expectExportedAsShown();
+    click("Image3");
+  }
 }
 
 // --- Export ----------------------------------------------------------------

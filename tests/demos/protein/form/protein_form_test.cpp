@@ -486,7 +486,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"Emoji", Strand::Mrna, 3, "😀", {{"😀", 5}}, 1},
                       // Upper case ß is SS: two letters, each refused.
                       PasteCase{"Eszett", Strand::Dna, 1, "ß", {{"S", 3}, {"S", 2}}, 2},
-                      PasteCase{"DigitAtTheEighteenth", Strand::Mrna, 17, "9", {{"9", 18}}, 1}),
+                      PasteCase{"DigitAtTheEighteenth", Strand::Mrna, 17, "9", {{"9", 18}}, 1},
+                      // Half of it would fit: none of it goes in, and nothing changes.
+                      PasteCase{"EmojiAtTheEighteenth", Strand::Dna, 17, "😀", {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Fifty letters fill the box to 18; each check sees only the last of them.

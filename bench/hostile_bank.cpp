@@ -1,0 +1,292 @@
+// Hostile question banks on the program's real path, for /usr/bin/time -v:
+//
+//   hostile_bank make pictures|text|text-lines REAL_BANK OUT   writes a bank
+//   hostile_bank preview BANK      opens the question bank from the menu and
+//                                  previews its first question
+//   hostile_bank paper BANK [S,M,SH,E]   opens it and writes a paper of the
+//                                  counts given, by default 50 single-choice
+//                                  questions; the generator is reseeded until
+//                                  they hold 单选题第1题
+//
+//   hostile_bank figures BANK DIR  writes the preview of every question that
+//                                  holds a picture into DIR, one PNG a key
+//
+// A made bank is the real bank with its first question (单选题第1题) replaced:
+// "pictures" draws one 5500 × 5500 PNG twelve times, "text" is 3.5 million
+// characters in one paragraph, "text-lines" the same in paragraphs of 500.
+// The forms, the document engine and the system clipboard are the program's
+// own; only the message boxes and the desktop's word processor are recorders.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+#include "app/forms.h"
+#include "docx/docx.h"
+#include "docx/render.h"
+#include "docx/units.h"
+#include "office/document_viewer.h"
+#include "office/word_session.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/instance_link.h"
+#include "platform/desktop/midi_sequencer.h"
+#include "platform/desktop/wave_player.h"
+#include "platform/random.h"
+#include "platform/timer.h"
+#include "question_bank/bank.h"
+#include "question_bank/papers.h"
+#include "shell/navigation.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/list_box.h"
+
+namespace {
+
+using namespace tess;
+
+const QString kFirst = QStringLiteral("单选题第1题");
+
+std::shared_ptr<office::Picture> hugePicture() {
+  QImage image(5500, 5500, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setPen(QPen(Qt::black, 3));
+  QRandomGenerator random(24);
+  for (int i = 0; i < 700; ++i)
+    p.drawLine(random.bounded(5500), random.bounded(5500), random.bounded(5500),
+               random.bounded(5500));
+  p.end();
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  auto picture = std::make_shared<office::Picture>();
+  picture->data = png;
+  picture->contentType = QStringLiteral("image/png");
+  picture->widthEmu = 2 * office::kEmuPerInch;  // 192 × 192 at 96 dpi
+  picture->heightEmu = 2 * office::kEmuPerInch;
+  return picture;
+}
+
+int make(const QString& kind, const QString& realPath, const QString& out) {
+  QFile in(realPath);
+  if (!in.open(QIODevice::ReadOnly)) return 2;
+  const auto real = office::readDocx(in.readAll());
+  if (!real) return 3;
+  const office::CharFormat song{QStringLiteral("宋体"), 10.5};
+  office::DocumentModel bank;
+  for (const QString& key : question_bank::questionList(std::nullopt).keys) {
+    const qsizetype start = bank.size();
+    if (key == kFirst) {
+      bank.appendText(u"下图中哪一个与其余的不同？（　　）", song);
+      bank.appendParagraphEnd(office::Alignment::Left, song);
+      if (kind == QLatin1String("pictures")) {
+        const auto picture = hugePicture();
+        for (int i = 0; i < 12; ++i) bank.appendPicture(picture, song);
+      } else {
+        const QString sentence = QStringLiteral("豌豆的高茎对矮茎为显性，下列叙述正确的是。");
+        const int lineLength = kind == QLatin1String("text-lines") ? 500 : 3'500'000;
+        QString line;
+        for (qsizetype n = 0; n < 3'500'000;) {
+          line.clear();
+          while (line.size() < lineLength && n < 3'500'000) {
+            const qsizetype take =
+                std::min<qsizetype>({sentence.size(), lineLength - line.size(), 3'500'000 - n});
+            line += sentence.left(take);
+            n += take;
+          }
+          bank.appendText(line, song);
+          if (n < 3'500'000) bank.appendParagraphEnd(office::Alignment::Justify, song);
+        }
+      }
+    } else if (const office::Bookmark* b = real->findBookmark(key)) {
+      bank.insertContent(bank.size(), real->slice(b->start, b->end));
+    }
+    bank.addBookmark(key, start, bank.size());
+    bank.appendParagraphEnd(office::Alignment::Left, song);
+  }
+  const auto bytes = office::writeDocx(bank);
+  QFile file(out);
+  if (!bytes || !file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size()) return 4;
+  std::printf("%s: %lld bytes\n", qPrintable(out), static_cast<long long>(bytes->size()));
+  return 0;
+}
+
+int figures(const QString& bankPath, const QString& folder) {
+  QFile in(bankPath);
+  if (!in.open(QIODevice::ReadOnly)) return 2;
+  const auto bank = office::readDocx(in.readAll());
+  if (!bank) return 3;
+  QDir().mkpath(folder);
+  for (const QString& key : question_bank::questionList(std::nullopt).keys) {
+    const office::Bookmark* b = bank->findBookmark(key);
+    if (!b) continue;
+    const office::DocumentModel question = bank->slice(b->start, b->end);
+    const bool figure = std::any_of(
+        question.elements().begin(), question.elements().end(),
+        [](const office::Element& e) { return e.kind == office::Element::Kind::Picture; });
+    if (figure && !office::renderContent(question).save(folder + QLatin1Char('/') + key + ".png"))
+      return 4;
+    if (figure) std::printf("%s\n", qPrintable(key));
+  }
+  return 0;
+}
+
+class Messages final : public platform::MessageBoxes {
+ public:
+  void show(const QString& text, platform::MessageIcon, const QString&) override {
+    std::printf("message: %s\n", qPrintable(text));
+  }
+};
+
+class Viewer final : public office::DocumentViewer {
+ public:
+  bool available() const override { return true; }
+  bool open(const QString& path) override {
+    opened << path;
+    return true;
+  }
+  QStringList opened;
+};
+
+class NoOtherInstance final : public platform::WindowFinder {
+ public:
+  bool previousInstance() const override { return false; }
+  quintptr findWindow(const QString&) override { return 0; }
+  void restoreAndRaise(quintptr) override {}
+};
+
+long peakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+template <typename T>
+T* control(QWidget* window, const char* name) {
+  return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+int run(int argc, char** argv, const QString& mode, const QString& bankPath,
+        const QStringList& counts) {
+  QApplication app(argc, argv);
+  ui::installFontSubstitutions();
+  ui::setDefaultFormFont();
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("program"));
+  QDir().mkpath(folder);
+  if (!QFile::copy(bankPath, folder + QStringLiteral("/musir.dll"))) return 2;
+
+  Messages messages;
+  platform::SystemClock clock;
+  platform::Random random(clock);
+  platform::SystemClipboard clipboard;
+  platform::QtWavePlayer wave;
+  platform::FluidSequencer midi;
+  platform::QtTimerFactory timers;
+  Viewer viewer;
+  office::EngineWordFactory word(clipboard, viewer, dir.filePath(QStringLiteral("docs")));
+  platform::Services services;
+  services.messages = &messages;
+  services.wave = &wave;
+  services.midi = &midi;
+  services.clock = &clock;
+  services.random = &random;
+  services.clipboard = &clipboard;
+  services.timers = &timers;
+  services.programFolder = folder;
+  const office::OfficeServices office{&word, &viewer};
+  ui::FormHost host([](int) {});
+  shell::Navigator navigator(services);
+  NoOtherInstance finder;
+  app::Forms forms(host, services, office, navigator, finder);
+  forms.menu().show();
+
+  QElapsedTimer timer;
+  timer.start();
+  Q_EMIT control<ui::JCButton>(forms.menu().window(), "Image10")->clicked();
+  QWidget* bank = nullptr;
+  for (ui::Form* form : forms.all())
+    if (form != &forms.menu() && form->isLoaded()) bank = form->window();
+  if (!bank) return 5;
+  app.processEvents();
+  std::printf("open: %lld ms\n", static_cast<long long>(timer.restart()));
+
+  if (mode == QLatin1String("preview")) {
+    control<ui::ListBox>(bank, "List1")->setListIndex(0);
+    app.processEvents();
+    const QPixmap shown = control<ui::Picture>(bank, "Image3")->picture();
+    std::printf("preview: %lld ms, %d × %d\n", static_cast<long long>(timer.restart()),
+                shown.width(), shown.height());
+  } else {
+    // The counts of the four kinds: the design's, or those given.
+    const char* boxes[] = {"Text1", "Text3", "Text5", "Text4"};
+    for (int k = 0; k < 4 && k < counts.size(); ++k)
+      control<QLineEdit>(bank, boxes[k])->setText(counts[k]);
+    // As after the music or a simulation has reseeded the generator: until
+    // the single-choice picks hold the first question.
+    for (int tries = 0; tries < 1000; ++tries) {
+      platform::Random twin = random;
+      if (question_bank::PickQuestions(question_bank::QuestionType::SingleChoice,
+                                       question_bank::CountValue(counts.value(0)), 93, twin)
+              .contains(kFirst))
+        break;
+      random.reseed();
+    }
+    timer.restart();
+    Q_EMIT control<ui::JCButton>(bank, "Image1")->clicked();
+    app.processEvents();
+    const long long ms = timer.restart();
+    if (viewer.opened.size() != 1) return 6;
+    QFile paper(viewer.opened[0]);
+    paper.open(QIODevice::ReadOnly);
+    const auto read = office::readDocx(paper.readAll());
+    qsizetype pictures = 0;
+    if (read)
+      for (const office::Element& e : read->elements())
+        pictures += e.kind == office::Element::Kind::Picture;
+    std::printf("paper: %lld ms, %lld bytes, %lld positions, %lld pictures\n", ms,
+                static_cast<long long>(paper.size()),
+                static_cast<long long>(read ? read->size() : -1), static_cast<long long>(pictures));
+  }
+  std::printf("peak: %ld MB\n", peakKilobytes() / 1024);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 5 && QLatin1String(argv[1]) == QLatin1String("make")) {
+    QGuiApplication app(argc, argv);
+    return make(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                QString::fromLocal8Bit(argv[4]));
+  }
+  if (argc >= 4 && QLatin1String(argv[1]) == QLatin1String("figures")) {
+    QGuiApplication app(argc, argv);
+    ui::installFontSubstitutions();
+    return figures(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+  }
+  if (argc >= 3 && (QLatin1String(argv[1]) == QLatin1String("preview") ||
+                    QLatin1String(argv[1]) == QLatin1String("paper")))
+    return run(argc, argv, QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+               argc >= 4 ? QString::fromLocal8Bit(argv[3]).split(QLatin1Char(','))
+                         : QStringList{QStringLiteral("50"), QStringLiteral("0"),
+                                       QStringLiteral("0"), QStringLiteral("0")});
+  std::fprintf(stderr,
+               "usage: hostile_bank make pictures|text|text-lines REAL_BANK OUT\n"
+               "       hostile_bank preview BANK\n"
+               "       hostile_bank paper BANK [S,M,SH,E]\n"
+               "       hostile_bank figures BANK DIR\n");
+  return 2;
+}

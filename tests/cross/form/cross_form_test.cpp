@@ -11,7 +11,6 @@
 #include "cross/report_texts.h"
 #include "docx/docx.h"
 #include "office_fakes.h"
-#include "platform/desktop/printers.h"
 #include "shell_fixture.h"
 #include "ui/letter_box.h"
 #include "ui/twips.h"
@@ -443,17 +442,19 @@ TEST_F(CrossLab, OpeningAgainBringsBackTheDefaults) {
   EXPECT_FALSE(label("Label12")->isVisible());
 }
 
-TEST_F(CrossLab, PrinterReminder) {
+TEST_F(CrossLab, ThePrinterReminderShowsOnlyOnASystemWithoutPrinters) {
+  const testing::ShownMessage reminder{QStringLiteral("  您的系统还未安装打印机，请先安装……"),
+                                       platform::MessageIcon::Exclamation,
+                                       QStringLiteral("  Tamsi提醒您……")};
+  const std::pair<int, std::vector<testing::ShownMessage>> cases[] = {
+      {0, {reminder}}, {1, {}}, {3, {}}};
   open();
-  cross.dyj();
-  if (platform::InstalledPrinterCount() == 0) {
-    ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_EQ(fakes.messages.shown[0],
-              (testing::ShownMessage{QStringLiteral("  您的系统还未安装打印机，请先安装……"),
-                                     platform::MessageIcon::Exclamation,
-                                     QStringLiteral("  Tamsi提醒您……")}));
-  } else {
-    EXPECT_TRUE(fakes.messages.shown.empty());
+  for (const auto& [installed, shown] : cases) {
+    SCOPED_TRACE(::testing::Message() << installed << " printers");
+    fakes.printers.installed = installed;
+    fakes.messages.shown.clear();
+    cross.dyj();
+    EXPECT_EQ(fakes.messages.shown, shown);
   }
 }
 

@@ -19,10 +19,11 @@ foreach(match IN LISTS suites)
   string(REGEX REPLACE "^\n(.*)\\.$" "\\1" suite "${match}")
   # Two executables may hold suites of one name.
   set(test "${NAME}:${suite}")
+  # 77: the test mains' exit when every case skipped itself (support/run_tests.h).
   string(APPEND script
     "add_test([==[${test}]==] [==[${EXE}]==] [==[--gtest_filter=${suite}.*]==])\n"
     "set_tests_properties([==[${test}]==] PROPERTIES LABELS [==[${LABELS}]==]"
     " WORKING_DIRECTORY [==[${WORKDIR}]==] ENVIRONMENT QT_QPA_PLATFORM=offscreen"
-    " SKIP_REGULAR_EXPRESSION [==[\\[  PASSED  \\] 0 tests]==])\n")
+    " SKIP_RETURN_CODE 77)\n")
 endforeach()
 file(WRITE "${OUT}" "${script}")

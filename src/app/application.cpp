@@ -12,6 +12,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/instance_link.h"
 #include "platform/desktop/midi_sequencer.h"
+#include "platform/desktop/printers.h"
 #include "platform/desktop/wave_player.h"
 #include "platform/program_folder.h"
 #include "platform/random.h"
@@ -45,6 +46,7 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   platform::QtWavePlayer wave;
   platform::FluidSequencer midi;
   platform::QtTimerFactory timers;
+  platform::SystemPrinters printers;
   office::DesktopDocumentViewer viewer;
   office::EngineWordFactory word(clipboard, viewer, office::defaultDocumentFolder());
   word.setWriteFailed([&messages] {
@@ -58,6 +60,7 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   services.random = &random;
   services.clipboard = &clipboard;
   services.timers = &timers;
+  services.printers = &printers;
   const office::OfficeServices office{&word, &viewer};
   services.programFolder = platform::programFolder();
 

@@ -61,6 +61,13 @@ class Clipboard {
   virtual QImage image() const = 0;
 };
 
+// The printers installed on the system, as the print system lists them.
+class Printers {
+ public:
+  virtual ~Printers() = default;
+  virtual int count() const = 0;
+};
+
 struct Services {
   MessageBoxes* messages = nullptr;
   WavePlayer* wave = nullptr;
@@ -69,6 +76,7 @@ struct Services {
   Random* random = nullptr;
   Clipboard* clipboard = nullptr;
   TimerFactory* timers = nullptr;
+  Printers* printers = nullptr;
   // The folder of the executable, without a trailing separator.
   QString programFolder;
 };

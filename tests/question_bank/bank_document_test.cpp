@@ -16,7 +16,7 @@
 #include "docx/render.h"
 #include "office/word_session.h"
 #include "office_fakes.h"
-#include "print.h"
+#include "print_qt.h"
 #include "question_bank/bank_source.h"
 
 namespace tess::bank {

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "print.h"
+#include "print_qt.h"
 #include "question_bank/bank_document.h"
 #include "question_bank/bank_source.h"
 

@@ -18,7 +18,7 @@
 
 #include "genetics/gametes.h"
 #include "genetics/genotype.h"
-#include "print.h"
+#include "print_qt.h"
 #include "question_bank/bank_source.h"
 
 namespace tess::bank {

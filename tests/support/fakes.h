@@ -120,6 +120,12 @@ class FakeTimers final : public platform::TimerFactory {
   long long now_ = 0;
 };
 
+class FixedPrinters final : public platform::Printers {
+ public:
+  int count() const override { return installed; }
+  int installed = 0;
+};
+
 // A full set of recorders, wired into one Services value.
 struct FakeServices {
   FakeServices() {
@@ -130,6 +136,7 @@ struct FakeServices {
     services.random = &random;
     services.clipboard = &clipboard;
     services.timers = &timers;
+    services.printers = &printers;
     services.programFolder = QStringLiteral("/opt/lab");
   }
   RecordingMessageBoxes messages;
@@ -139,6 +146,7 @@ struct FakeServices {
   platform::Random random{clock};
   MemoryClipboard clipboard;
   FakeTimers timers;
+  FixedPrinters printers;
   platform::Services services;
 };
 

@@ -1,9 +1,8 @@
 // Every test executable runs its GoogleTest cases inside one QApplication,
 // headless unless a display is asked for.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 
+#include "run_tests.h"
 #include "ui/fonts.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +12,5 @@ int main(int argc, char** argv) {
   tess::ui::installFontSubstitutions();
   tess::ui::setDefaultFormFont();
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return tess::testing::runAllTests();
 }

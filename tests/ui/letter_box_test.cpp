@@ -11,14 +11,10 @@
 #include <QTest>
 
 #include "fakes.h"
+#include "print_qt.h"
 #include "selection_box.h"
 #include "ui/letter_box.h"
 #include "ui/twips.h"
-
-// Readable failures.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
 
 namespace tess::ui {
 namespace {

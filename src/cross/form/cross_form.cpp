@@ -4,7 +4,6 @@
 #include "office/office_probe.h"
 #include "office/word_session.h"
 #include "pea_forms/genotype_change.h"
-#include "platform/desktop/printers.h"
 #include "platform/file_in_use.h"
 #include "shell/sounds.h"
 
@@ -156,7 +155,7 @@ void CrossForm::ExportCrossReport() {
 void CrossForm::onImage6Click() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/true); }
 
 void CrossForm::dyj() {
-  if (platform::InstalledPrinterCount() == 0) {
+  if (services.printers->count() == 0) {
     services.messages->show(QStringLiteral("  您的系统还未安装打印机，请先安装……"),
                             platform::MessageIcon::Exclamation, QStringLiteral("  Tamsi提醒您……"));
   }

@@ -4,7 +4,7 @@
 
 namespace tess::platform {
 
-int InstalledPrinterCount() {
+int SystemPrinters::count() const {
   return static_cast<int>(QPrinterInfo::availablePrinterNames().size());
 }
 

@@ -1,8 +1,13 @@
 #pragma once
-// The printers installed on the system, as the print system lists them.
+// The printers of the system, through Qt print support.
+
+#include "platform/services.h"
 
 namespace tess::platform {
 
-int InstalledPrinterCount();
+class SystemPrinters final : public Printers {
+ public:
+  int count() const override;
+};
 
 }  // namespace tess::platform

@@ -10,8 +10,8 @@
 #include "cross/form/cross_form.h"
 #include "cross/report_texts.h"
 #include "docx/docx.h"
+#include "layout.h"
 #include "office_fakes.h"
-#include "platform/desktop/printers.h"
 #include "shell_fixture.h"
 #include "ui/letter_box.h"
 #include "ui/twips.h"
@@ -78,49 +78,35 @@ QString defaultPhenotypes() {
          QStringLiteral("3 ： 3 ： 1 ： 1 ： 3 ： 3 ： 1 ： 1") + B + B + QStringLiteral("  ") + B;
 }
 
-struct Design {
-  const char* name;
-  int x, y, width, height;
-  const char* caption;  // nullptr: not a caption control
-};
-
 TEST_F(CrossLab, TheFormStandsAsDesigned) {
   QWidget* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(shownWindow(), w);
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Orlimo遗传——杂交模拟实验"));
   EXPECT_EQ(w->size(), ui::twipsSize(12108, 8796));
-  const Design designs[] = {
-      {"Image45", 0, 0, 12090, 8820, nullptr},
-      {"Label11", 8685, 1560, 1185, 240, "播放背景音乐"},
-      {"Label12", 10215, 1545, 1170, 210, "更换背景音乐"},
-      {"Label2", 720, 2280, 2295, 255, "第1对相对性状（显/隐）"},
-      {"Label5", 3000, 2280, 2295, 255, "第2对相对性状（显/隐）"},
-      {"Label6", 5160, 2280, 2295, 255, "第3对相对性状（显/隐）"},
-      {"bx01", 720, 2640, 1575, 375, "高茎与矮茎"},
-      {"bx02", 3000, 2640, 1455, 375, "腋生与顶生"},
-      {"bx03", 5160, 2640, 1575, 375, "红花与白花"},
-      {"Label4", 7800, 2280, 1455, 255, "父本表现型"},
-      {"qbbx", 7200, 2640, 2055, 495, nullptr},
-      {"Label8", 10080, 2280, 1455, 255, "母本表现型"},
-      {"mbbx", 9480, 2640, 2055, 375, nullptr},
-      {"Label3", 840, 3720, 1095, 255, "父本基因型"},
-      {"Text1", 1800, 3360, 1815, 585, nullptr},
-      {"Label9", 3960, 3720, 1095, 255, "母本基因型"},
-      {"Text2", 4920, 3360, 1815, 585, nullptr},
-      {"Label1", 780, 4350, 5790, 2865, nullptr},
-      {"Label7", 7410, 4245, 3795, 3480, nullptr},
-      {"Label15", 5640, 8400, 6135, 375, nullptr},
+  const testing::Placed designs[] = {
+      {"Image45", {0, 0, 12090, 8820}},
+      {"Label11", {8685, 1560, 1185, 240}, "播放背景音乐"},
+      {"Label12", {10215, 1545, 1170, 210}, "更换背景音乐"},
+      {"Label2", {720, 2280, 2295, 255}, "第1对相对性状（显/隐）"},
+      {"Label5", {3000, 2280, 2295, 255}, "第2对相对性状（显/隐）"},
+      {"Label6", {5160, 2280, 2295, 255}, "第3对相对性状（显/隐）"},
+      {"bx01", {720, 2640, 1575, 375}, "高茎与矮茎"},
+      {"bx02", {3000, 2640, 1455, 375}, "腋生与顶生"},
+      {"bx03", {5160, 2640, 1575, 375}, "红花与白花"},
+      {"Label4", {7800, 2280, 1455, 255}, "父本表现型"},
+      {"qbbx", {7200, 2640, 2055, 495}},
+      {"Label8", {10080, 2280, 1455, 255}, "母本表现型"},
+      {"mbbx", {9480, 2640, 2055, 375}},
+      {"Label3", {840, 3720, 1095, 255}, "父本基因型"},
+      {"Text1", {1800, 3360, 1815, 585}},
+      {"Label9", {3960, 3720, 1095, 255}, "母本基因型"},
+      {"Text2", {4920, 3360, 1815, 585}},
+      {"Label1", {780, 4350, 5790, 2865}},
+      {"Label7", {7410, 4245, 3795, 3480}},
+      {"Label15", {5640, 8400, 6135, 375}},
   };
-  for (const Design& d : designs) {
-    SCOPED_TRACE(d.name);
-    QWidget* widget = control(w, d.name);
-    ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(), ui::twipsRect(d.x, d.y, d.width, d.height));
-    if (d.caption) {
-      EXPECT_EQ(caption(d.name), QString::fromUtf8(d.caption));
-    }
-  }
+  testing::expectLayout(w, designs);
   const std::pair<const char*, const char*> buttons[] = {{"Image3", "亲本配子分析"},
                                                          {"Image4", "子代情况分析"},
                                                          {"Image5", "导出到 WORD"},
@@ -443,17 +429,19 @@ TEST_F(CrossLab, OpeningAgainBringsBackTheDefaults) {
   EXPECT_FALSE(label("Label12")->isVisible());
 }
 
-TEST_F(CrossLab, PrinterReminder) {
+TEST_F(CrossLab, ThePrinterReminderShowsOnlyOnASystemWithoutPrinters) {
+  const testing::ShownMessage reminder{QStringLiteral("  您的系统还未安装打印机，请先安装……"),
+                                       platform::MessageIcon::Exclamation,
+                                       QStringLiteral("  Tamsi提醒您……")};
+  const std::pair<int, std::vector<testing::ShownMessage>> cases[] = {
+      {0, {reminder}}, {1, {}}, {3, {}}};
   open();
-  cross.dyj();
-  if (platform::InstalledPrinterCount() == 0) {
-    ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_EQ(fakes.messages.shown[0],
-              (testing::ShownMessage{QStringLiteral("  您的系统还未安装打印机，请先安装……"),
-                                     platform::MessageIcon::Exclamation,
-                                     QStringLiteral("  Tamsi提醒您……")}));
-  } else {
-    EXPECT_TRUE(fakes.messages.shown.empty());
+  for (const auto& [installed, shown] : cases) {
+    SCOPED_TRACE(::testing::Message() << installed << " printers");
+    fakes.printers.installed = installed;
+    fakes.messages.shown.clear();
+    cross.dyj();
+    EXPECT_EQ(fakes.messages.shown, shown);
   }
 }
 

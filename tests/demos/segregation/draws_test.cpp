@@ -3,11 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
-
-// Readable failures.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
+#include "print_qt.h"
 
 namespace tess::segregation {
 namespace {

@@ -5,60 +5,47 @@
 #include <QRadioButton>
 #include <QSet>
 
+#include "layout.h"
 #include "question_bank_fixture.h"
 #include "ui/twips.h"
 
 namespace tess::question_bank {
 namespace {
 
-struct Design {
-  const char* name;
-  int x, y, width, height;
-  const char* caption;  // of a label; nullptr for other controls
-};
-
 TEST_F(QuestionBank, TheFormStandsAsDesigned) {
   writeBank(testing::fewKeys());
   open();
   EXPECT_EQ(w()->windowTitle(), QStringLiteral("遗传试题库"));
   EXPECT_EQ(w()->size(), ui::twipsSize(12000, 9096));
-  const Design designs[] = {
-      {"Image45", 0, 0, 12000, 9096, nullptr},
-      {"Label1", 360, 2520, 1815, 255, "全部试题列表"},
-      {"List1", 435, 3000, 1680, 2568, nullptr},
-      {"Frame1", 435, 5760, 1695, 1695, nullptr},
-      {"Option1", 120, 105, 975, 375, nullptr},
-      {"Option5", 120, 1290, 1095, 375, nullptr},
-      {"Label9", 1215, 195, 495, 255, "93"},
-      {"Label10", 1215, 480, 495, 255, "20"},
-      {"Label11", 1215, 780, 495, 255, "24"},
-      {"Label12", 1230, 1080, 495, 255, "15"},
-      {"Label5", 1230, 1350, 495, 255, "152"},
-      {"Label3", 360, 7560, 1815, 255, "此题型共有152道试题"},
-      {"Label2", 360, 7920, 1815, 255, "双击编号可导出试题"},
-      {"Label6", 6855, 1635, 4590, 210, "请确认您的系统中已经正确安装了WORD2000及以上"},
-      {"Picture1", 2760, 2520, 8640, 4065, nullptr},
-      {"Image4", 0, 120, 8415, 3900, nullptr},
-      {"Image3", 0, 120, 6732, 3120, nullptr},
-      {"VScroll1", 8400, 0, 255, 3975, nullptr},
-      {"Frame2", 2520, 7035, 7350, 1095, nullptr},
-      {"Label4", 240, 285, 2295, 255, "智能组卷试卷题头设置"},
-      {"Text6", 180, 615, 2865, 270, nullptr},
-      {"Check1", 3150, 255, 1230, 315, nullptr},
-      {"Text4", 6435, 675, 735, 270, nullptr},
-      {"Image1", 10440, 7080, 1260, 495, nullptr},
-      {"Image2", 10440, 7800, 1260, 495, nullptr},
-      {"Label7", 5640, 8640, 6135, 375, nullptr},
+  const testing::Placed designs[] = {
+      {"Image45", {0, 0, 12000, 9096}},
+      {"Label1", {360, 2520, 1815, 255}, "全部试题列表"},
+      {"List1", {435, 3000, 1680, 2568}},
+      {"Frame1", {435, 5760, 1695, 1695}},
+      {"Option1", {120, 105, 975, 375}},
+      {"Option5", {120, 1290, 1095, 375}},
+      {"Label9", {1215, 195, 495, 255}, "93"},
+      {"Label10", {1215, 480, 495, 255}, "20"},
+      {"Label11", {1215, 780, 495, 255}, "24"},
+      {"Label12", {1230, 1080, 495, 255}, "15"},
+      {"Label5", {1230, 1350, 495, 255}, "152"},
+      {"Label3", {360, 7560, 1815, 255}, "此题型共有152道试题"},
+      {"Label2", {360, 7920, 1815, 255}, "双击编号可导出试题"},
+      {"Label6", {6855, 1635, 4590, 210}, "请确认您的系统中已经正确安装了WORD2000及以上"},
+      {"Picture1", {2760, 2520, 8640, 4065}},
+      {"Image4", {0, 120, 8415, 3900}},
+      {"Image3", {0, 120, 6732, 3120}},
+      {"VScroll1", {8400, 0, 255, 3975}},
+      {"Frame2", {2520, 7035, 7350, 1095}},
+      {"Label4", {240, 285, 2295, 255}, "智能组卷试卷题头设置"},
+      {"Text6", {180, 615, 2865, 270}},
+      {"Check1", {3150, 255, 1230, 315}},
+      {"Text4", {6435, 675, 735, 270}},
+      {"Image1", {10440, 7080, 1260, 495}},
+      {"Image2", {10440, 7800, 1260, 495}},
+      {"Label7", {5640, 8640, 6135, 375}},
   };
-  for (const Design& d : designs) {
-    SCOPED_TRACE(d.name);
-    QWidget* widget = control(w(), d.name);
-    ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(), ui::twipsRect(d.x, d.y, d.width, d.height));
-    if (d.caption) {
-      EXPECT_EQ(caption(d.name), QString::fromUtf8(d.caption));
-    }
-  }
+  testing::expectLayout(w(), designs);
   for (const char* name : {"Label3", "Label2", "Label6", "Label4"}) {
     EXPECT_EQ(control<ui::Label>(w(), name)->palette().color(QPalette::WindowText),
               QColor(0, 128, 0))

@@ -7,16 +7,13 @@
 
 #include "genetics/gamete_list.h"
 #include "genetics/genotype.h"
+#include "layout.h"
+#include "print_qt.h"
 #include "selfcross/offspring_list.h"
 #include "selfcross/offspring_pictures.h"
 #include "shell_fixture.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
-
-// Readable failures.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
 
 namespace tess::selfcross {
 namespace {
@@ -92,15 +89,9 @@ TEST_F(SelfCrossLab, OpensAnalysedOnTheDefaultGenotype) {
   EXPECT_TRUE(fakes.midi.commands.isEmpty());
 }
 
-struct Placed {
-  const char* name;
-  QRect twips;
-  const char* text;  // caption, button text or box text; nullptr for none
-};
-
 TEST_F(SelfCrossLab, ControlsStandWhereTheDesignPutsThem) {
   open();
-  const Placed table[] = {
+  const testing::Placed table[] = {
       {"Image45", {0, 0, 12090, 8940}, nullptr},
       {"Label2", {720, 2280, 2295, 255}, "第1对相对性状（显/隐）"},
       {"Label5", {3000, 2280, 2295, 255}, "第2对相对性状（显/隐）"},
@@ -119,22 +110,7 @@ TEST_F(SelfCrossLab, ControlsStandWhereTheDesignPutsThem) {
       {"Image6", {5280, 7560, 1650, 495}, "返回主选"},
       {"Label11", {5760, 8520, 6135, 375}, nullptr},
   };
-  for (const Placed& p : table) {
-    SCOPED_TRACE(p.name);
-    QWidget* widget = control(w(), p.name);
-    ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(),
-              ui::twipsRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()));
-    if (!p.text) continue;
-    const QString text = QString::fromUtf8(p.text);
-    if (auto* label = qobject_cast<ui::Label*>(widget)) {
-      EXPECT_EQ(label->caption(), text);
-    } else if (auto* button = qobject_cast<ui::JCButton*>(widget)) {
-      EXPECT_EQ(button->text(), text);
-    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-      EXPECT_EQ(box->text(), text);
-    }
-  }
+  testing::expectLayout(w(), table);
   EXPECT_EQ(control(w(), "bx01")->toolTip(), QStringLiteral("植株的高与矮"));
   EXPECT_EQ(control(w(), "bx02")->toolTip(), QStringLiteral("花着生的位置是叶腋或茎顶"));
   EXPECT_EQ(control(w(), "bx03")->toolTip(), QStringLiteral("花的颜色红与白"));

@@ -10,6 +10,7 @@
 
 #include "genetics/checks.h"
 #include "genetics/gamete_list.h"
+#include "layout.h"
 #include "shell_fixture.h"
 #include "testcross/offspring_list.h"
 #include "testcross/offspring_picture.h"
@@ -85,61 +86,40 @@ TEST_F(TestCrossLab, OpensFromTheMenuWithItsDesign) {
   EXPECT_EQ(window()->windowTitle(), QStringLiteral("Orlimo遗传——测交模拟实验"));
   EXPECT_EQ(window()->size(), ui::twipsSize(12000, 8964));
 
-  struct Design {
-    const char* name;
-    const char* caption;
-    QRect place;
+  const testing::Placed table[] = {
+      {"Label2", {720, 2280, 2295, 255}, "第1对相对性状（显/隐）"},
+      {"Label5", {3000, 2280, 2295, 255}, "第2对相对性状（显/隐）"},
+      {"Label6", {5160, 2280, 2295, 255}, "第3对相对性状（显/隐）"},
+      {"bx01", {720, 2640, 1575, 375}, "高茎与矮茎"},
+      {"bx02", {3000, 2640, 1455, 375}, "腋生与顶生"},
+      {"bx03", {5160, 2640, 1575, 375}, "红花与白花"},
+      {"Label4", {7800, 2280, 1455, 255}, "母本表现型"},
+      {"Label8", {10080, 2280, 1455, 255}, "父本表现型"},
+      {"Label3", {840, 3600, 2175, 255}, "母本基因型："},
+      {"Label7", {4320, 3600, 2175, 255}, "父本基因型："},
+      // The words of mother and tester replace their design text at load.
+      {"qbbx", {7320, 2640, 2175, 495}},
+      {"Label9", {9480, 2640, 2175, 495}},
+      {"Image4", {720, 7560, 2130, 495}, "亲本配子类型及比例"},
+      {"Image5", {3000, 7560, 2130, 495}, "子代基因型及表现型"},
+      {"Image6", {5280, 7560, 1650, 495}, "返回主选"},
+      {"Text1", {1920, 3360, 2175, 585}},
+      {"Text2", {5520, 3600, 1215, 270}},
+      {"Label1", {1080, 4440, 5415, 2775}},
+      {"Image2", {7680, 3240, 3696, 4380}},
+      {"Label11", {5760, 8520, 6135, 375}},
   };
-  const Design labels[] = {
-      {"Label2", "第1对相对性状（显/隐）", ui::twipsRect(720, 2280, 2295, 255)},
-      {"Label5", "第2对相对性状（显/隐）", ui::twipsRect(3000, 2280, 2295, 255)},
-      {"Label6", "第3对相对性状（显/隐）", ui::twipsRect(5160, 2280, 2295, 255)},
-      {"bx01", "高茎与矮茎", ui::twipsRect(720, 2640, 1575, 375)},
-      {"bx02", "腋生与顶生", ui::twipsRect(3000, 2640, 1455, 375)},
-      {"bx03", "红花与白花", ui::twipsRect(5160, 2640, 1575, 375)},
-      {"Label4", "母本表现型", ui::twipsRect(7800, 2280, 1455, 255)},
-      {"Label8", "父本表现型", ui::twipsRect(10080, 2280, 1455, 255)},
-      {"Label3", "母本基因型：", ui::twipsRect(840, 3600, 2175, 255)},
-      {"Label7", "父本基因型：", ui::twipsRect(4320, 3600, 2175, 255)},
-  };
-  for (const Design& d : labels) {
-    SCOPED_TRACE(d.name);
-    auto* label = control<ui::Label>(window(), d.name);
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->caption(), QString::fromUtf8(d.caption));
-    EXPECT_EQ(label->geometry(), d.place);
-  }
-  // The words of mother and tester replace their design text at load.
-  EXPECT_EQ(control<QWidget>(window(), "qbbx")->geometry(), ui::twipsRect(7320, 2640, 2175, 495));
-  EXPECT_EQ(control<QWidget>(window(), "Label9")->geometry(), ui::twipsRect(9480, 2640, 2175, 495));
+  testing::expectLayout(window(), table, [](QWidget* widget, const testing::Placed&) {
+    if (auto* button = qobject_cast<ui::JCButton*>(widget)) {
+      EXPECT_EQ(button->backColor(), QColor(192, 255, 255));
+    }
+  });
   EXPECT_EQ(control<QWidget>(window(), "bx01")->toolTip(), QStringLiteral("植株的高与矮"));
   EXPECT_EQ(control<QWidget>(window(), "bx02")->toolTip(),
             QStringLiteral("花着生的位置是叶腋或茎顶"));
   EXPECT_EQ(control<QWidget>(window(), "bx03")->toolTip(), QStringLiteral("花的颜色红与白"));
-
-  const Design buttons[] = {
-      {"Image4", "亲本配子类型及比例", ui::twipsRect(720, 7560, 2130, 495)},
-      {"Image5", "子代基因型及表现型", ui::twipsRect(3000, 7560, 2130, 495)},
-      {"Image6", "返回主选", ui::twipsRect(5280, 7560, 1650, 495)},
-  };
-  for (const Design& d : buttons) {
-    SCOPED_TRACE(d.name);
-    auto* button = control<ui::JCButton>(window(), d.name);
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), QString::fromUtf8(d.caption));
-    EXPECT_EQ(button->geometry(), d.place);
-    EXPECT_EQ(button->backColor(), QColor(192, 255, 255));
-  }
-  EXPECT_EQ(box("Text1")->geometry(), ui::twipsRect(1920, 3360, 2175, 585));
   EXPECT_EQ(box("Text1")->maxLength(), 6);
-  EXPECT_EQ(box("Text2")->geometry(), ui::twipsRect(5520, 3600, 1215, 270));
   EXPECT_TRUE(box("Text2")->isReadOnly());
-  EXPECT_EQ(control<QWidget>(window(), "Label1")->geometry(),
-            ui::twipsRect(1080, 4440, 5415, 2775));
-  EXPECT_EQ(control<QWidget>(window(), "Image2")->geometry(),
-            ui::twipsRect(7680, 3240, 3696, 4380));
-  EXPECT_EQ(control<QWidget>(window(), "Label11")->geometry(),
-            ui::twipsRect(5760, 8520, 6135, 375));
   EXPECT_EQ(control<QWidget>(window(), "Image45")->geometry(),
             QRect(QPoint(0, 0), window()->size()));
 }

@@ -13,13 +13,11 @@
 #include "demos/colour_vision/notes.h"
 #include "docx/docx.h"
 #include "docx/package.h"
+#include "layout.h"
 #include "office_fakes.h"
+#include "print_qt.h"
 #include "shell_fixture.h"
 #include "ui/twips.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
 
 namespace tess::colour_vision {
 namespace {
@@ -147,16 +145,10 @@ TEST_F(ColourVisionLab, OpensOnPlateOneWithTheNotes) {
   EXPECT_TRUE(fakes.midi.commands.isEmpty());
 }
 
-struct Placed {
-  const char* name;
-  QRect twips;
-  const char* text;  // caption or button text; nullptr for none
-};
-
 TEST_F(ColourVisionLab, ControlsStandWhereTheDesignPutsThem) {
   writeNotes(gbk(kNotes));
   open();
-  const Placed table[] = {
+  const testing::Placed table[] = {
       {"Image45", {0, 0, 12108, 8832}, nullptr},
       {"Text1", {880, 3240, 5895, 4695}, nullptr},
       {"Image1", {7250, 3120, 3920, 3610}, nullptr},
@@ -166,22 +158,12 @@ TEST_F(ColourVisionLab, ControlsStandWhereTheDesignPutsThem) {
       {"Image4", {8880, 8160, 1260, 495}, "导出资料"},
       {"Image3", {10440, 8160, 1260, 495}, "返回主选"},
   };
-  for (const Placed& p : table) {
-    SCOPED_TRACE(p.name);
-    QWidget* widget = control(w(), p.name);
-    ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(),
-              ui::twipsRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()));
-    if (!p.text) continue;
-    if (auto* label = qobject_cast<ui::Label*>(widget)) {
-      EXPECT_EQ(label->caption(), QString::fromUtf8(p.text));
-    }
+  testing::expectLayout(w(), table, [](QWidget* widget, const testing::Placed&) {
     if (auto* button = qobject_cast<ui::JCButton*>(widget)) {
-      EXPECT_EQ(button->text(), QString::fromUtf8(p.text));
       EXPECT_EQ(button->backColor(), QColor(0, 192, 0));
       EXPECT_EQ(button->foreColor(), QColor(Qt::white));
     }
-  }
+  });
   EXPECT_TRUE(notesBox()->isVisible());
   EXPECT_FALSE(notesBox()->isReadOnly());
   EXPECT_EQ(notesBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

@@ -4,15 +4,12 @@
 
 #include <QComboBox>
 
+#include "layout.h"
+#include "print_qt.h"
 #include "shell/sounds.h"
 #include "shell_fixture.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
-
-// Readable failures.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
 
 namespace tess::phage {
 namespace {
@@ -93,15 +90,9 @@ TEST_F(PhageLab, OpensAfterTheClickSoundStillOnFrameOne) {
   EXPECT_TRUE(fakes.midi.commands.isEmpty());
 }
 
-struct Placed {
-  const char* name;
-  QRect twips;
-  const char* text;  // caption or button text; nullptr for none
-};
-
 TEST_F(PhageLab, ControlsStandWhereTheDesignPutsThem) {
   open();
-  const Placed table[] = {
+  const testing::Placed table[] = {
       {"Image45", {0, 0, 12000, 9072}, nullptr},
       {"Image1", {870, 2700, 4060, 2830}, nullptr},
       {"Label1", {750, 5775, 4095, 615}, "提示：请点击相关按钮观看分步演示及连续演示。"},
@@ -122,22 +113,14 @@ TEST_F(PhageLab, ControlsStandWhereTheDesignPutsThem) {
       {"Image10", {9960, 7440, 1260, 500}, "批改答案"},
       {"Label11", {5760, 8640, 6135, 375}, nullptr},
   };
-  for (const Placed& p : table) {
-    SCOPED_TRACE(p.name);
-    QWidget* widget = control(w(), p.name);
-    ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(),
-              ui::twipsRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()));
+  testing::expectLayout(w(), table, [](QWidget* widget, const testing::Placed&) {
     if (auto* button = qobject_cast<ui::JCButton*>(widget)) {
-      EXPECT_EQ(button->text(), QString::fromUtf8(p.text));
       EXPECT_EQ(button->backColor(), QColor(0, 192, 192));
       EXPECT_EQ(button->foreColor(), QColor(Qt::white));
       EXPECT_EQ(button->font().family(), QStringLiteral("Tahoma"));
       EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 8.4);
-    } else if (p.text) {
-      EXPECT_EQ(control<ui::Label>(w(), p.name)->caption(), QString::fromUtf8(p.text));
     }
-  }
+  });
   for (const char* label : {"Label2", "Label3", "Label4"}) {
     EXPECT_EQ(control(w(), label)->font().family(), QStringLiteral("微软雅黑")) << label;
     EXPECT_DOUBLE_EQ(control(w(), label)->font().pointSizeF(), 10.8) << label;

@@ -11,15 +11,12 @@
 
 #include "demos/protein/codon_table.h"
 #include "demos/protein/exercise.h"
+#include "layout.h"
 #include "platform/random.h"
+#include "print_qt.h"
 #include "shell_fixture.h"
 #include "ui/controls.h"
 #include "ui/twips.h"
-
-// Readable failures.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
 
 namespace tess::protein {
 
@@ -169,15 +166,9 @@ TEST_F(ProteinLab, ANewQuestionReseedsFromTheClockBeforeItDraws) {
   EXPECT_NE(templateStrand(), strandOf(false));
 }
 
-struct Placed {
-  const char* name;
-  QRect twips;
-  const char* text;  // caption or box text; nullptr for none
-};
-
 TEST_F(ProteinLab, ControlsStandWhereTheDesignPutsThem) {
   open();
-  const Placed table[] = {
+  const testing::Placed table[] = {
       {"Image45", {0, 0, 12000, 8988}, nullptr},
       {"Label3", {735, 3000, 1095, 255}, "DNA互补链"},
       {"Text1", {1890, 2640, 4455, 735}, ""},
@@ -198,24 +189,13 @@ TEST_F(ProteinLab, ControlsStandWhereTheDesignPutsThem) {
       {"Image6", {6960, 2160, 4695, 5850}, nullptr},
       {"Label11", {5760, 8520, 6135, 375}, nullptr},
   };
-  for (const Placed& p : table) {
-    SCOPED_TRACE(p.name);
-    QWidget* widget = control(w(), p.name);
-    ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(),
-              ui::twipsRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()));
-    if (!p.text) continue;
-    if (auto* label = qobject_cast<ui::Label*>(widget)) {
-      EXPECT_EQ(label->caption(), QString::fromUtf8(p.text));
-    } else if (auto* button = qobject_cast<ui::JCButton*>(widget)) {
-      EXPECT_EQ(button->text(), QString::fromUtf8(p.text));
-      EXPECT_EQ(button->backColor(), QColor(192, 255, 255));
-      EXPECT_EQ(button->font().family(), QStringLiteral("Tahoma"));
-      EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 8.4);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-      EXPECT_EQ(edit->text(), QString::fromUtf8(p.text));
-    }
-  }
+  testing::expectLayout(w(), table, [](QWidget* widget, const testing::Placed& p) {
+    auto* button = qobject_cast<ui::JCButton*>(widget);
+    if (!p.text || !button) return;
+    EXPECT_EQ(button->backColor(), QColor(192, 255, 255));
+    EXPECT_EQ(button->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 8.4);
+  });
   const QColor darkGreen(0, 128, 0);
   for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"}) {
     SCOPED_TRACE(name);

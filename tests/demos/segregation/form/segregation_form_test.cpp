@@ -9,17 +9,11 @@
 #include <QStyleOptionFrame>
 #include <cmath>
 
+#include "layout.h"
 #include "platform/random.h"
+#include "print_qt.h"
 #include "shell_fixture.h"
 #include "ui/twips.h"
-
-// Readable failures.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& texts, std::ostream* os) {
-  *os << '"' << texts.join(QStringLiteral("\", \"")).toStdString() << '"';
-}
 
 namespace tess::segregation {
 namespace {
@@ -155,15 +149,9 @@ TEST_F(SegregationLab, OpensInItsDesignState) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
-struct Placed {
-  const char* name;
-  QRect twips;
-  const char* text;  // caption, button text or box text; nullptr for none
-};
-
 TEST_F(SegregationLab, ControlsStandWhereTheDesignPutsThem) {
   open();
-  const Placed table[] = {
+  const testing::Placed table[] = {
       {"Image45", {0, 0, 12000, 8940}, nullptr},
       {"Label5", {1800, 3000, 1695, 735}, "Cc"},
       {"Image1", {5160, 2910, 1530, 1005}, nullptr},
@@ -201,24 +189,7 @@ TEST_F(SegregationLab, ControlsStandWhereTheDesignPutsThem) {
       {"Label12", {10050, 1605, 1170, 210}, "更换背景音乐"},
       {"Label11", {5760, 8520, 6135, 375}, nullptr},
   };
-  for (const Placed& p : table) {
-    SCOPED_TRACE(p.name);
-    QWidget* widget = control(w(), p.name);
-    ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(),
-              ui::twipsRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()));
-    if (!p.text) continue;
-    const QString text = QString::fromUtf8(p.text);
-    if (auto* label = qobject_cast<ui::Label*>(widget)) {
-      EXPECT_EQ(label->caption(), text);
-    } else if (auto* button = qobject_cast<ui::JCButton*>(widget)) {
-      EXPECT_EQ(button->text(), text);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-      EXPECT_EQ(edit->text(), text);
-    } else {
-      ADD_FAILURE() << "no text on this control";
-    }
-  }
+  testing::expectLayout(w(), table);
   // The two white lines from 705 to 7305 twips.
   for (const auto& [name, y] : {std::pair{"Line1", 4200}, std::pair{"Line2", 4800}}) {
     SCOPED_TRACE(name);

@@ -60,14 +60,21 @@ size_t qHash(const CharFormat& f, size_t seed) noexcept {
 }
 
 std::int32_t DocumentModel::intern(const CharFormat& format) {
-  // Runs in a row mostly share their format.
-  if (lastFormat_ >= 0 && formats_[lastFormat_] == format) return lastFormat_;
-  if (const auto it = formatIndex_.constFind(format); it != formatIndex_.constEnd())
-    return lastFormat_ = *it;
-  formats_.push_back(format);
-  const auto index = static_cast<std::int32_t>(formats_.size() - 1);
-  formatIndex_.insert(format, index);
-  return lastFormat_ = index;
+  // A story uses a handful of formats over and over: those are found by
+  // comparing, since hashing a font name costs more than a few comparisons.
+  for (const std::int32_t recent : recentFormats_)
+    if (recent >= 0 && formats_[recent] == format) return recent;
+  std::int32_t index;
+  if (const auto it = formatIndex_.constFind(format); it != formatIndex_.constEnd()) {
+    index = *it;
+  } else {
+    formats_.push_back(format);
+    index = static_cast<std::int32_t>(formats_.size() - 1);
+    formatIndex_.insert(format, index);
+  }
+  recentFormats_[nextRecent_] = index;
+  nextRecent_ = (nextRecent_ + 1) % recentFormats_.size();
+  return index;
 }
 
 void DocumentModel::appendText(QStringView text, const CharFormat& format) {

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -138,7 +139,8 @@ class DocumentModel {
   std::vector<Element> elements_;
   std::vector<CharFormat> formats_;
   QHash<CharFormat, std::int32_t> formatIndex_;  // a file may hold one format per run
-  std::int32_t lastFormat_ = -1;
+  std::array<std::int32_t, 8> recentFormats_{-1, -1, -1, -1, -1, -1, -1, -1};
+  size_t nextRecent_ = 0;
   std::vector<std::shared_ptr<const Picture>> pictures_;
   std::vector<Bookmark> bookmarks_;
   // Case-folded name -> index into bookmarks_, made when a name is first

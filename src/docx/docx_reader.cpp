@@ -260,23 +260,13 @@ class StylesReader {
   // What a style gives with all it is based on; each style is flattened once,
   // so the chains cost nothing per run.
   const RunProps& styleRun(const QString& id) { return flat(id, 0).run; }
-  Alignment styleAlignment(const QString& id) {
-    return flat(id, 0).alignment.value_or(Alignment::Left);
-  }
 
-  QString effectiveParagraphStyle(const QString& pStyle) const {
-    return pStyle.isEmpty() || !styles_.contains(pStyle) ? defaultParagraphStyle_ : pStyle;
-  }
-  // What the runs of a paragraph in that style start from; paragraphs
-  // mostly share one style, so the last one is kept.
-  const RunProps& paragraphBase(const QString& pStyle) {
-    if (!baseValid_ || pStyle != basePStyle_) {
-      base_ = defaults_;
-      base_.overlay(styleRun(effectiveParagraphStyle(pStyle)));
-      basePStyle_ = pStyle;
-      baseValid_ = true;
-    }
-    return base_;
+  // What the runs of a paragraph in that style start from, and the
+  // paragraph's alignment by its style. Paragraphs mostly share one style,
+  // so the last one is kept: looking a style up hashes its name.
+  const RunProps& paragraphBase(const QString& pStyle) { return paragraphStyle(pStyle).run; }
+  Alignment paragraphAlignment(const QString& pStyle) {
+    return paragraphStyle(pStyle).alignment.value_or(Alignment::Left);
   }
 
  private:
@@ -290,6 +280,20 @@ class StylesReader {
     RunProps run;
     std::optional<Alignment> alignment;
   };
+
+  const Flat& paragraphStyle(const QString& pStyle) {
+    if (!baseValid_ || pStyle != basePStyle_) {
+      const QString& id =
+          pStyle.isEmpty() || !styles_.contains(pStyle) ? defaultParagraphStyle_ : pStyle;
+      const Flat& style = flat(id, 0);
+      base_.run = defaults_;
+      base_.run.overlay(style.run);
+      base_.alignment = style.alignment;
+      basePStyle_ = pStyle;
+      baseValid_ = true;
+    }
+    return base_;
+  }
 
   const Flat& flat(const QString& id, int depth) {
     static const Flat none;
@@ -338,7 +342,7 @@ class StylesReader {
   std::vector<QString> fontNames_;
   QHash<QString, int> fontIds_;
   std::vector<std::pair<QByteArray, int>> recentFonts_;
-  RunProps base_;
+  Flat base_;  // of basePStyle_, the run properties over the defaults
   QString basePStyle_;
   bool baseValid_ = false;
 };
@@ -442,9 +446,8 @@ class BodyReader {
     if (x.failed()) return;
     RunProps markProps = styles_.paragraphBase(pStyle);
     markProps.overlay(mark);
-    doc_.appendParagraphEnd(
-        alignment.value_or(styles_.styleAlignment(styles_.effectiveParagraphStyle(pStyle))),
-        styles_.format(markProps, QStringView(&lastChar_, 1)));
+    doc_.appendParagraphEnd(alignment ? *alignment : styles_.paragraphAlignment(pStyle),
+                            styles_.format(markProps, QStringView(&lastChar_, 1)));
     inParagraph_ = false;
     runProps_ = paragraphRun_ = styles_.paragraphBase({});
   }
@@ -501,11 +504,15 @@ class BodyReader {
   void bookmarkStart(XmlReader& x) {
     const QString id = x.attributeString(Ns::W, "id");
     const QString bookmarkName = x.attributeString(Ns::W, "name");
-    if (!bookmarkName.isEmpty() && !open_.contains(id) && open_.size() < kMaxBookmarks) {
-      open_.insert(id, {bookmarkName, doc_.size()});
-      const QString key = bookmarkName.toLower();
-      if (!earliest_.contains(key)) earliest_.insert(key, doc_.size());
-    }
+    // Each hash lookup here counts: a bank holds a bookmark per question.
+    if (bookmarkName.isEmpty() || open_.size() >= kMaxBookmarks) return;
+    const qsizetype opened = open_.size();
+    auto& slot = open_[id];
+    if (open_.size() == opened) return;  // that id is open already
+    slot = {bookmarkName, doc_.size()};
+    const qsizetype starts = earliest_.size();
+    qsizetype& earliest = earliest_[bookmarkName.toLower()];
+    if (earliest_.size() > starts) earliest = doc_.size();
   }
 
   void bookmarkEnd(XmlReader& x) {
@@ -516,13 +523,16 @@ class BodyReader {
     // the bookmark begins at the earliest open start of its name.
     const QString bookmarkName = it->first;
     const QString key = bookmarkName.toLower();
-    const qsizetype start = std::min(it->second, earliest_.value(key, it->second));
+    qsizetype start = it->second;
     open_.erase(it);
-    earliest_.remove(key);
-    if (!names_.contains(key) && names_.size() < kMaxBookmarks) {
-      names_.insert(key);
-      doc_.appendBookmark(bookmarkName, start, doc_.size());
+    if (const auto e = earliest_.find(key); e != earliest_.end()) {
+      start = std::min(start, *e);
+      earliest_.erase(e);
     }
+    if (names_.size() >= kMaxBookmarks) return;
+    const qsizetype made = names_.size();
+    names_.insert(key);
+    if (names_.size() > made) doc_.appendBookmark(bookmarkName, start, doc_.size());
   }
 
   void addPicture(const QString& relId, qint64 cx, qint64 cy) {

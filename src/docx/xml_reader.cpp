@@ -304,27 +304,26 @@ bool XmlReader::startTag() {
   markupBeforeTag_ = markup_;
   scopeBeforeTag_ = bindings_.empty() ? 0 : bindings_.back().serial;
   const char* s = p_ + 1;
-  // A qualified name, split at its one colon.
+  // A qualified name, split at its one colon, in one pass.
   QByteArrayView qualified, prefix, local;
   const auto scanName = [&] {
     const char* begin = s;
     if (!(kName[uchar(*s)] & kStart)) return false;
-    std::uint8_t seen = 0;
-    while (kName[uchar(*s)] & kGoOn) seen |= kName[uchar(*s++)];
+    const char* colon = nullptr;
+    for (std::uint8_t c; (c = kName[uchar(*s)]) & kGoOn; ++s) {
+      if (!(c & kColon)) continue;
+      if (colon) return false;
+      colon = s;
+    }
     qualified = QByteArrayView(begin, s - begin);
-    if (!(seen & kColon)) {
+    if (!colon) {
       prefix = {};
       local = qualified;
       return true;
     }
-    const char* colon = begin;
-    while (*colon != ':') ++colon;
     prefix = QByteArrayView(begin, colon - begin);
     local = QByteArrayView(colon + 1, s - colon - 1);
-    if (local.isEmpty() || !(kName[uchar(local[0])] & kStart)) return false;
-    for (char c : local)
-      if (c == ':') return false;
-    return true;
+    return !local.isEmpty() && (kName[uchar(local[0])] & kStart);
   };
   const auto malformed = [&] {
     fail(ReadError::MalformedXml);

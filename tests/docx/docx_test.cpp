@@ -616,5 +616,40 @@ TEST(Docx, EmphasisIsReadFromStylesAndSwitchedOffByTheRun) {
   EXPECT_EQ(letter.vertical, VerticalAlign::Superscript);
 }
 
+// The reader keeps the style of the paragraph before; paragraphs that switch
+// between styles must still each take their own.
+TEST(Docx, ParagraphsTakeTheAlignmentOfTheirOwnStyle) {
+  const QByteArray styles =
+      R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+<w:style w:type="paragraph" w:default="1" w:styleId="Body"><w:pPr><w:jc w:val="both"/></w:pPr></w:style>
+<w:style w:type="paragraph" w:styleId="Title"><w:pPr><w:jc w:val="center"/></w:pPr><w:rPr><w:sz w:val="40"/></w:rPr></w:style>
+<w:style w:type="paragraph" w:styleId="Note"><w:basedOn w:val="Title"/><w:pPr><w:jc w:val="right"/></w:pPr></w:style></w:styles>)";
+  const QByteArray body =
+      R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>
+<w:p><w:pPr><w:pStyle w:val="Title"/></w:pPr><w:r><w:t>A</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="Note"/></w:pPr><w:r><w:t>B</w:t></w:r></w:p>
+<w:p><w:r><w:t>C</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="Title"/><w:jc w:val="left"/></w:pPr><w:r><w:t>D</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="Missing"/></w:pPr><w:r><w:t>E</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="Title"/></w:pPr><w:r><w:t>F</w:t></w:r></w:p></w:body></w:document>)";
+  const QByteArray rels =
+      R"(<Relationship Id="s" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)";
+  const auto d =
+      readDocx(testing::packageWithBody(body, rels, {{QStringLiteral("word/styles.xml"), styles}}));
+  ASSERT_TRUE(d);
+  const struct {
+    Alignment alignment;
+    double size;
+  } expected[] = {{Alignment::Center, 20}, {Alignment::Right, 20},     {Alignment::Justify, 10.5},
+                  {Alignment::Left, 20},   {Alignment::Justify, 10.5}, {Alignment::Center, 20}};
+  const auto paragraphs = d->paragraphs();
+  ASSERT_EQ(paragraphs.size(), std::size(expected));
+  for (size_t i = 0; i < paragraphs.size(); ++i) {
+    const Element& end = d->elements()[paragraphs[i].end];
+    EXPECT_EQ(end.alignment, expected[i].alignment) << i;
+    EXPECT_EQ(d->format(d->elements()[paragraphs[i].begin]).size, expected[i].size) << i;
+  }
+}
+
 }  // namespace
 }  // namespace tess::office

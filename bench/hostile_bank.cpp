@@ -1,19 +1,29 @@
-// Hostile question banks on the program's real path, for /usr/bin/time -v:
+// Hostile question banks and notes on the program's real path, for /usr/bin/time -v:
 //
-//   hostile_bank make pictures|text|text-lines REAL_BANK OUT   writes a bank
+//   hostile_bank make KIND REAL OUT   writes a hostile file made from the real
+//                                  one: a bank from the real bank, notes from
+//                                  the real notes
 //   hostile_bank preview BANK      opens the question bank from the menu and
 //                                  previews its first question
 //   hostile_bank paper BANK [S,M,SH,E]   opens it and writes a paper of the
 //                                  counts given, by default 50 single-choice
 //                                  questions; the generator is reseeded until
 //                                  they hold 单选题第1题
+//   hostile_bank notes FOLDER      opens the colour-vision laboratory from the
+//                                  menu, the program beside FOLDER/mytext.dll,
+//                                  and exports the notes
 //
 //   hostile_bank figures BANK DIR  writes the preview of every question that
 //                                  holds a picture into DIR, one PNG a key
 //
-// A made bank is the real bank with its first question (单选题第1题) replaced:
-// "pictures" draws one 5500 × 5500 PNG twelve times, "text" is 3.5 million
-// characters in one paragraph, "text-lines" the same in paragraphs of 500.
+// The kinds of bank: "pictures", the first question (单选题第1题) drawing one
+// 5500 × 5500 PNG twelve times; "text", that question 3.5 million characters
+// in one paragraph, "text-lines" the same in paragraphs of 500; "bookmarks",
+// the 152 keys and 4,000 further bookmarks all spanning the whole text;
+// "zipbomb", a main part that inflates to 300 MB; "random", 66 MB of random
+// bytes; "cutshort", the main part cut in half. The kinds of notes: "notes",
+// the real notes over and over to 200 MB; "notes-line", their text without
+// line breaks to 10 MB, one line.
 // The forms, the document engine and the system clipboard are the program's
 // own; only the message boxes and the desktop's word processor are recorders.
 #include <sys/resource.h>
@@ -24,13 +34,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "app/forms.h"
 #include "docx/docx.h"
@@ -38,6 +52,7 @@
 #include "docx/units.h"
 #include "office/document_viewer.h"
 #include "office/word_session.h"
+#include "platform/clock.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/instance_link.h"
 #include "platform/desktop/midi_sequencer.h"
@@ -79,11 +94,10 @@ std::shared_ptr<office::Picture> hugePicture() {
   return picture;
 }
 
-int make(const QString& kind, const QString& realPath, const QString& out) {
-  QFile in(realPath);
-  if (!in.open(QIODevice::ReadOnly)) return 2;
-  const auto real = office::readDocx(in.readAll());
-  if (!real) return 3;
+// The real bank with its first question replaced, by a picture drawn twelve
+// times or by 3.5 million characters.
+office::DocumentModel firstQuestionReplaced(const QString& kind,
+                                            const office::DocumentModel& real) {
   const office::CharFormat song{QStringLiteral("宋体"), 10.5};
   office::DocumentModel bank;
   for (const QString& key : question_bank::questionList(std::nullopt).keys) {
@@ -110,15 +124,84 @@ int make(const QString& kind, const QString& realPath, const QString& out) {
           if (n < 3'500'000) bank.appendParagraphEnd(office::Alignment::Justify, song);
         }
       }
-    } else if (const office::Bookmark* b = real->findBookmark(key)) {
-      bank.insertContent(bank.size(), real->slice(b->start, b->end));
+    } else if (const office::Bookmark* b = real.findBookmark(key)) {
+      bank.insertContent(bank.size(), real.slice(b->start, b->end));
     }
     bank.addBookmark(key, start, bank.size());
     bank.appendParagraphEnd(office::Alignment::Left, song);
   }
-  const auto bytes = office::writeDocx(bank);
+  return bank;
+}
+
+// The real bank whose 152 keys and 4,000 further bookmarks all span its whole
+// text: every question a paper copies brings all of them along.
+office::DocumentModel bookmarkFlood(office::DocumentModel bank) {
+  const qsizetype end = bank.size();
+  for (const QString& key : question_bank::questionList(std::nullopt).keys)
+    bank.addBookmark(key, 0, end);
+  for (int n = 0; n < 4000; ++n) bank.addBookmark(QStringLiteral("书签%1").arg(n), 0, end);
+  return bank;
+}
+
+// The real bank's package with its main part changed: the parts every
+// package has and those its main part refers to, the pictures among them.
+std::optional<QByteArray> mainPartChanged(const QByteArray& real,
+                                          const std::function<QByteArray(QByteArray)>& change) {
+  const QString main = QStringLiteral("word/document.xml");
+  const QString mainRelationships = QStringLiteral("word/_rels/document.xml.rels");
+  office::PackageReader package(real);
+  const auto relationships = package.part(mainRelationships);
+  if (!relationships) return std::nullopt;
+  QStringList names{QStringLiteral("[Content_Types].xml"), QStringLiteral("_rels/.rels"), main,
+                    mainRelationships};
+  static const QRegularExpression target(QStringLiteral("Target=\"([^\"]+)\""));
+  for (auto m = target.globalMatch(QString::fromUtf8(*relationships)); m.hasNext();)
+    names << QStringLiteral("word/") + m.next().captured(1);
+  std::vector<std::pair<QString, QByteArray>> parts;
+  for (const QString& name : names) {
+    auto bytes = package.part(name);
+    if (!bytes) return std::nullopt;
+    parts.emplace_back(name, name == main ? change(std::move(*bytes)) : std::move(*bytes));
+  }
+  return office::writePackage(parts);
+}
+
+// The real notes, GBK text with CR LF line ends, repeated to `size` bytes;
+// in one line when their line ends are left out (no GBK byte pair holds a
+// CR or an LF).
+QByteArray notesRepeated(QByteArray notes, bool oneLine, qsizetype size) {
+  if (oneLine) notes.removeIf([](char c) { return c == '\r' || c == '\n'; });
+  return notes.repeated((size + notes.size() - 1) / notes.size());
+}
+
+std::optional<QByteArray> hostile(const QString& kind, const QByteArray& real) {
+  if (kind == QLatin1String("notes")) return notesRepeated(real, false, 200LL << 20);
+  if (kind == QLatin1String("notes-line")) return notesRepeated(real, true, 10LL << 20);
+  if (kind == QLatin1String("random")) {
+    QByteArray bytes(66LL << 20, Qt::Uninitialized);
+    QRandomGenerator(24).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+    return bytes;
+  }
+  if (kind == QLatin1String("zipbomb"))
+    return mainPartChanged(real, [](QByteArray main) {
+      // Blanks before the body's end: well-formed, and next to nothing zipped.
+      return main.insert(main.lastIndexOf("</w:body>"), QByteArray(300LL << 20, ' '));
+    });
+  if (kind == QLatin1String("cutshort"))
+    return mainPartChanged(real, [](QByteArray main) { return main.left(main.size() / 2); });
+  const auto bank = office::readDocx(real);
+  if (!bank) return std::nullopt;
+  return office::writeDocx(kind == QLatin1String("bookmarks") ? bookmarkFlood(*bank)
+                                                              : firstQuestionReplaced(kind, *bank));
+}
+
+int make(const QString& kind, const QString& realPath, const QString& out) {
+  QFile in(realPath);
+  if (!in.open(QIODevice::ReadOnly)) return 2;
+  const auto bytes = hostile(kind, in.readAll());
+  if (!bytes) return 3;
   QFile file(out);
-  if (!bytes || !file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size()) return 4;
+  if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size()) return 4;
   std::printf("%s: %lld bytes\n", qPrintable(out), static_cast<long long>(bytes->size()));
   return 0;
 }
@@ -178,15 +261,21 @@ T* control(QWidget* window, const char* name) {
   return window->findChild<T*>(QString::fromLatin1(name));
 }
 
-int run(int argc, char** argv, const QString& mode, const QString& bankPath,
+int run(int argc, char** argv, const QString& mode, const QString& path,
         const QStringList& counts) {
   QApplication app(argc, argv);
   ui::installFontSubstitutions();
   ui::setDefaultFormFont();
   QTemporaryDir dir;
-  const QString folder = dir.filePath(QStringLiteral("program"));
-  QDir().mkpath(folder);
-  if (!QFile::copy(bankPath, folder + QStringLiteral("/musir.dll"))) return 2;
+  const bool notes = mode == QLatin1String("notes");
+  // The notes are read where they lie, however large; a bank is copied
+  // beside a program of its own.
+  QString folder = path;
+  if (!notes) {
+    folder = dir.filePath(QStringLiteral("program"));
+    QDir().mkpath(folder);
+    if (!QFile::copy(path, folder + QStringLiteral("/musir.dll"))) return 2;
+  }
 
   Messages messages;
   platform::SystemClock clock;
@@ -215,25 +304,34 @@ int run(int argc, char** argv, const QString& mode, const QString& bankPath,
 
   QElapsedTimer timer;
   timer.start();
-  Q_EMIT control<ui::JCButton>(forms.menu().window(), "Image10")->clicked();
-  QWidget* bank = nullptr;
+  Q_EMIT control<ui::JCButton>(forms.menu().window(), notes ? "Image9" : "Image10")->clicked();
+  QWidget* lab = nullptr;
   for (ui::Form* form : forms.all())
-    if (form != &forms.menu() && form->isLoaded()) bank = form->window();
-  if (!bank) return 5;
+    if (form != &forms.menu() && form->isLoaded()) lab = form->window();
+  if (!lab) return 5;
   app.processEvents();
   std::printf("open: %lld ms\n", static_cast<long long>(timer.restart()));
 
   if (mode == QLatin1String("preview")) {
-    control<ui::ListBox>(bank, "List1")->setListIndex(0);
+    control<ui::ListBox>(lab, "List1")->setListIndex(0);
     app.processEvents();
-    const QPixmap shown = control<ui::Picture>(bank, "Image3")->picture();
+    const QPixmap shown = control<ui::Picture>(lab, "Image3")->picture();
     std::printf("preview: %lld ms, %d × %d\n", static_cast<long long>(timer.restart()),
                 shown.width(), shown.height());
+  } else if (notes) {
+    const qsizetype shown = control<QPlainTextEdit>(lab, "Text1")->toPlainText().size();
+    Q_EMIT control<ui::JCButton>(lab, "Image4")->clicked();
+    app.processEvents();
+    const long long ms = timer.restart();
+    if (viewer.opened.size() != 1) return 6;
+    std::printf("export: %lld ms, %lld characters shown, %lld bytes\n", ms,
+                static_cast<long long>(shown),
+                static_cast<long long>(QFileInfo(viewer.opened[0]).size()));
   } else {
     // The counts of the four kinds: the design's, or those given.
     const char* boxes[] = {"Text1", "Text3", "Text5", "Text4"};
     for (int k = 0; k < 4 && k < counts.size(); ++k)
-      control<QLineEdit>(bank, boxes[k])->setText(counts[k]);
+      control<QLineEdit>(lab, boxes[k])->setText(counts[k]);
     // As after the music or a simulation has reseeded the generator: until
     // the single-choice picks hold the first question.
     for (int tries = 0; tries < 1000; ++tries) {
@@ -245,20 +343,26 @@ int run(int argc, char** argv, const QString& mode, const QString& bankPath,
       random.reseed();
     }
     timer.restart();
-    Q_EMIT control<ui::JCButton>(bank, "Image1")->clicked();
+    Q_EMIT control<ui::JCButton>(lab, "Image1")->clicked();
     app.processEvents();
     const long long ms = timer.restart();
-    if (viewer.opened.size() != 1) return 6;
-    QFile paper(viewer.opened[0]);
-    paper.open(QIODevice::ReadOnly);
-    const auto read = office::readDocx(paper.readAll());
-    qsizetype pictures = 0;
-    if (read)
-      for (const office::Element& e : read->elements())
-        pictures += e.kind == office::Element::Kind::Picture;
-    std::printf("paper: %lld ms, %lld bytes, %lld positions, %lld pictures\n", ms,
-                static_cast<long long>(paper.size()),
-                static_cast<long long>(read ? read->size() : -1), static_cast<long long>(pictures));
+    if (viewer.opened.size() > 1) return 6;
+    if (viewer.opened.empty()) {
+      // An unreadable bank writes no paper; its message is printed above.
+      std::printf("paper: %lld ms, no document\n", ms);
+    } else {
+      QFile paper(viewer.opened[0]);
+      paper.open(QIODevice::ReadOnly);
+      const auto read = office::readDocx(paper.readAll());
+      qsizetype pictures = 0;
+      if (read)
+        for (const office::Element& e : read->elements())
+          pictures += e.kind == office::Element::Kind::Picture;
+      std::printf("paper: %lld ms, %lld bytes, %lld positions, %lld pictures\n", ms,
+                  static_cast<long long>(paper.size()),
+                  static_cast<long long>(read ? read->size() : -1),
+                  static_cast<long long>(pictures));
+    }
   }
   std::printf("peak: %ld MB\n", peakKilobytes() / 1024);
   return 0;
@@ -267,7 +371,12 @@ int run(int argc, char** argv, const QString& mode, const QString& bankPath,
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 5 && QLatin1String(argv[1]) == QLatin1String("make")) {
+  const QStringList kinds{
+      QStringLiteral("pictures"),  QStringLiteral("text"),    QStringLiteral("text-lines"),
+      QStringLiteral("bookmarks"), QStringLiteral("zipbomb"), QStringLiteral("random"),
+      QStringLiteral("cutshort"),  QStringLiteral("notes"),   QStringLiteral("notes-line")};
+  if (argc >= 5 && QLatin1String(argv[1]) == QLatin1String("make") &&
+      kinds.contains(QString::fromLocal8Bit(argv[2]))) {
     QGuiApplication app(argc, argv);
     return make(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                 QString::fromLocal8Bit(argv[4]));
@@ -278,15 +387,18 @@ int main(int argc, char** argv) {
     return figures(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
   }
   if (argc >= 3 && (QLatin1String(argv[1]) == QLatin1String("preview") ||
-                    QLatin1String(argv[1]) == QLatin1String("paper")))
+                    QLatin1String(argv[1]) == QLatin1String("paper") ||
+                    QLatin1String(argv[1]) == QLatin1String("notes")))
     return run(argc, argv, QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
                argc >= 4 ? QString::fromLocal8Bit(argv[3]).split(QLatin1Char(','))
                          : QStringList{QStringLiteral("50"), QStringLiteral("0"),
                                        QStringLiteral("0"), QStringLiteral("0")});
   std::fprintf(stderr,
-               "usage: hostile_bank make pictures|text|text-lines REAL_BANK OUT\n"
+               "usage: hostile_bank make %s REAL OUT\n"
                "       hostile_bank preview BANK\n"
                "       hostile_bank paper BANK [S,M,SH,E]\n"
-               "       hostile_bank figures BANK DIR\n");
+               "       hostile_bank notes FOLDER\n"
+               "       hostile_bank figures BANK DIR\n",
+               qPrintable(kinds.join(QLatin1Char('|'))));
   return 2;
 }

@@ -46,7 +46,7 @@ void CrossForm::layOutControls(QWidget* w) {
                             1170, 210);
   c->Label12->setTextColor(QColor(255, 255, 255));
   c->Label12->hide();
-  new shell::BackgroundMusicToggle(services, c->Label11, c->Label12);
+  new shell::BackgroundMusicToggle(services(), c->Label11, c->Label12);
 
   c->traits = pea_forms::addTraitLabels(w, pea_forms::TraitTooltips::Cross);
 
@@ -64,8 +64,8 @@ void CrossForm::layOutControls(QWidget* w) {
 
   c->Label3 = ui::addLabel(w, "Label3", QStringLiteral("父本基因型"), 840, 3720, 1095, 255);
   c->Label9 = ui::addLabel(w, "Label9", QStringLiteral("母本基因型"), 3960, 3720, 1095, 255);
-  c->Text1 = addGenotypeBox(w, "Text1", 1800, services.clipboard);
-  c->Text2 = addGenotypeBox(w, "Text2", 4920, services.clipboard);
+  c->Text1 = addGenotypeBox(w, "Text1", 1800, services().clipboard);
+  c->Text2 = addGenotypeBox(w, "Text2", 4920, services().clipboard);
   QObject::connect(c->Text1, &QLineEdit::textChanged, c->Text1, [this] { onText1Changed(); });
   QObject::connect(c->Text2, &QLineEdit::textChanged, c->Text2, [this] { onText2Changed(); });
 
@@ -131,7 +131,7 @@ void CrossForm::onImage4Click() { analyses().AnalyseOffspringGenotypes(); }
 
 void CrossForm::ExportCrossReport() {
   if (office::GetInstalledOfficeVersion(office_) == office::kOfficeMissing) {
-    office::OfficeMissingBox(services);
+    office::OfficeMissingBox(services());
     return;
   }
   if (!analyses().CheckParents()) return;
@@ -141,8 +141,8 @@ void CrossForm::ExportCrossReport() {
   const CrossReportSource source{c->Text1->text(),    c->qbbx->caption(),   c->Text2->text(),
                                  c->mbbx->caption(),  c->Label1->caption(), c->Label10,
                                  c->Label7->caption()};
-  const QDate date = services.clock->now().date();
-  const QTime time = services.clock->now().time();
+  const QDate date = services().clock->now().date();
+  const QTime time = services().clock->now().time();
   const CrossReport report = MakeCrossReport(source, date, time);
   // A session that cannot start writes nothing; the form keeps its texts.
   std::unique_ptr<office::WordSession> word = office_.word->start();
@@ -157,8 +157,9 @@ void CrossForm::onImage6Click() { navigator_.ReturnToMainMenu(*this, /*stopMusic
 
 void CrossForm::dyj() {
   if (platform::InstalledPrinterCount() == 0) {
-    services.messages->show(QStringLiteral("  您的系统还未安装打印机，请先安装……"),
-                            platform::MessageIcon::Exclamation, QStringLiteral("  Tamsi提醒您……"));
+    services().messages->show(QStringLiteral("  您的系统还未安装打印机，请先安装……"),
+                              platform::MessageIcon::Exclamation,
+                              QStringLiteral("  Tamsi提醒您……"));
   }
 }
 

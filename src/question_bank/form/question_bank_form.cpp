@@ -165,7 +165,7 @@ void QuestionBankForm::layOutControls(QWidget* w) {
 }
 
 QString QuestionBankForm::bankPath() const {
-  return services.programFolder + QLatin1Char('/') + kBankFileName;
+  return services().programFolder + QLatin1Char('/') + kBankFileName;
 }
 
 void QuestionBankForm::onLoad() {
@@ -210,10 +210,10 @@ void QuestionBankForm::PreviewQuestion() {
       bankWord->Documents().Item(kBankFileName).Bookmarks().Item(c->Text2).Range().Copy();
   // After a failed copy the clipboard holds whatever the student put there,
   // which is no picture of this question.
-  const QPixmap picture = copied ? QPixmap::fromImage(services.clipboard->image()) : QPixmap();
+  const QPixmap picture = copied ? QPixmap::fromImage(services().clipboard->image()) : QPixmap();
   c->Image3->setPicture(picture);
   if (!picture.isNull()) c->Image3->resize(picture.size());
-  services.clipboard->clear();
+  services().clipboard->clear();
 }
 
 void QuestionBankForm::ScrollPreview() {
@@ -257,7 +257,7 @@ PaperSettings QuestionBankForm::paperSettings() const {
 
 void QuestionBankForm::CheckPaperSettings() {
   if (const std::optional<QString> fault = PaperSettingsFault(paperSettings())) {
-    services.messages->show(*fault, platform::MessageIcon::Information);
+    services().messages->show(*fault, platform::MessageIcon::Information);
     return;
   }
   // Every kind draws, ticked or not, always in this order.
@@ -271,7 +271,7 @@ void QuestionBankForm::CheckPaperSettings() {
 void QuestionBankForm::pick(QuestionType type) {
   const KindControls controls = kind(type);
   *controls.picks = PickQuestions(type, CountValue(controls.count->text()),
-                                  CountValue(controls.size->caption()), *services.random);
+                                  CountValue(controls.size->caption()), *services().random);
 }
 
 void QuestionBankForm::出题() {
@@ -284,7 +284,7 @@ void QuestionBankForm::出题() {
     paper.keys[k] = *controls.picks;
   }
   paper.bankPath = bankPath();
-  paper.date = services.clock->now().date();
+  paper.date = services().clock->now().date();
   if (startPaperWord()) TypeExamPaper(*paperWord, *office_.word, paper);
 }
 

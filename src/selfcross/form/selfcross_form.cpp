@@ -32,7 +32,7 @@ void SelfCrossForm::layOutControls(QWidget* w) {
   c->Label3 =
       ui::addLabel(w, "Label3", QStringLiteral("请输入亲本的基因型："), 1200, 3600, 2175, 255);
 
-  c->Text1 = new ui::GenotypeBox(w, services.clipboard);
+  c->Text1 = new ui::GenotypeBox(w, services().clipboard);
   ui::place(c->Text1, "Text1", 3480, 3360, 2535, 585);
   c->Text1->setGenotypeLook(26.4);
   c->Text1->setText(QStringLiteral("AaSsDd"));

@@ -52,12 +52,12 @@ void TestCrossForm::layOutControls(QWidget* w) {
   c->Label9 = addWordsLabel(w, "Label9", 9480, kGreen);
 
   c->Label3 = ui::addLabel(w, "Label3", QStringLiteral("母本基因型："), 840, 3600, 2175, 255);
-  c->Text1 = addBox(w, "Text1", services, QStringLiteral("AaSsDd"), 1920, 3360, 2175, 585);
+  c->Text1 = addBox(w, "Text1", services(), QStringLiteral("AaSsDd"), 1920, 3360, 2175, 585);
   c->Text1->setGenotypeLook(26.4);
 
   c->Label7 = ui::addLabel(w, "Label7", QStringLiteral("父本基因型："), 4320, 3600, 2175, 255);
   // Locked: only the change handling of Text1 writes the tester.
-  c->Text2 = addBox(w, "Text2", services, QStringLiteral("Text2"), 5520, 3600, 1215, 270);
+  c->Text2 = addBox(w, "Text2", services(), QStringLiteral("Text2"), 5520, 3600, 1215, 270);
   c->Text2->setReadOnly(true);
 
   c->Label1 = ui::addMessageArea(w, "Label1", 1080, 4440, 5415, 2775);

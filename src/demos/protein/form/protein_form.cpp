@@ -150,9 +150,9 @@ void ProteinForm::onUnload() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/
 
 // 重新出题: a new template; the expected amino acids stay until the next codons.
 void ProteinForm::onImage1Click() {
-  services.random->reseed();
+  services().random->reseed();
   const TemplateStrand strand =
-      drawTemplateStrand([this](int n) { return services.random->oneToN(n); });
+      drawTemplateStrand([this](int n) { return services().random->oneToN(n); });
   c->Label1->setCaption(strand.letters);
   c->answer = strand.digitCode;
   c->Text1->setText(QString());
@@ -166,7 +166,7 @@ void ProteinForm::onImage1Click() {
 void ProteinForm::onImage2Click() {
   const QString mrna = c->Text2->text();
   if (mrna.size() != kStrandLength) {
-    services.messages->show(kNoTranscription, platform::MessageIcon::Information);
+    services().messages->show(kNoTranscription, platform::MessageIcon::Information);
     return;
   }
   for (int i = 0; i < 6; ++i) c->RNA01[i]->setText(mrna.mid(3 * i, 3));
@@ -184,8 +184,8 @@ void ProteinForm::onImage3Click() {
   for (int i = 0; i < 6; ++i) {
     if (c->Combo1[i]->currentText() != c->daan[i]) allRight = false;
   }
-  services.messages->show(allRight ? kPeptideRight : kPeptideWrong,
-                          platform::MessageIcon::Information);
+  services().messages->show(allRight ? kPeptideRight : kPeptideWrong,
+                            platform::MessageIcon::Information);
 }
 
 // 查看答案: both strands letter by letter, each checked as it is appended.
@@ -213,12 +213,12 @@ void ProteinForm::StrandLetterCheck(QLineEdit& box, Strand strand) {
   upperCaseInPlace(box);  // a lower-case letter is checked once nested, then here again
   const LetterCheck check = checkNewestLetter(box.text(), c->Label1->caption(), strand);
   if (!check.right()) {
-    services.messages->show(refusedLetterText(check), platform::MessageIcon::Critical,
-                            kRefusedTitle);
+    services().messages->show(refusedLetterText(check), platform::MessageIcon::Critical,
+                              kRefusedTitle);
     box.setText(box.text().chopped(check.typed.size()));
     return;
   }
-  shell::PlayWave(services, shell::ClickSound(services));
+  shell::PlayWave(services(), shell::ClickSound(services()));
   box.setCursorPosition(int(box.text().size()));
   c->Label5->setCaption(kTypingRight);
 }

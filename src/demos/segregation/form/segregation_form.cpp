@@ -182,7 +182,7 @@ void SegregationForm::layOutControls(QWidget* w) {
                             1170, 210);
   for (ui::Label* music : {c->Label10, c->Label12}) music->setTextColor(Qt::white);
   c->Label12->hide();
-  new shell::BackgroundMusicToggle(services, c->Label10, c->Label12);
+  new shell::BackgroundMusicToggle(services(), c->Label10, c->Label12);
 
   c->Label11 = ui::addCreditsLabel(w, "Label11", 5760, 8520, 6135, 375);
 }
@@ -212,7 +212,7 @@ void SegregationForm::draw(qint64 n) {
     numbers.counts[i] = numericValue(c->Text1[i]->text());
   }
   numbers.drawNumber = numericValue(c->Text4->text());
-  if (const std::optional<Genotype> last = DrawMany(*services.random, numbers, tallies_, n)) {
+  if (const std::optional<Genotype> last = DrawMany(*services().random, numbers, tallies_, n)) {
     showDraws(numbers, *last);
   }
 }

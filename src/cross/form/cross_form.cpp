@@ -7,13 +7,13 @@
 #include "platform/desktop/printers.h"
 #include "platform/file_in_use.h"
 #include "shell/sounds.h"
+#include "ui/colours.h"
 
 namespace tess::cross {
 namespace {
 
 ui::JCButton* addButton(QWidget* form, const char* name, const QString& caption, int x) {
-  return ui::addButton(form, name, caption, x, 7440, 1380, 495, QColor(0, 192, 0),
-                       QColor(255, 255, 255));
+  return ui::addButton(form, name, caption, x, 7440, 1380, 495, ui::kBrightGreen, Qt::white);
 }
 
 ui::GenotypeBox* addGenotypeBox(QWidget* form, const char* name, int x,
@@ -41,10 +41,10 @@ void CrossForm::layOutControls(QWidget* w) {
 
   c->Label11 =
       ui::addLabel(w, "Label11", shell::BackgroundMusicToggle::kPlayCaption, 8685, 1560, 1185, 240);
-  c->Label11->setTextColor(QColor(0, 0, 0));
+  c->Label11->setTextColor(Qt::black);
   c->Label12 = ui::addLabel(w, "Label12", shell::BackgroundMusicToggle::kChangeCaption, 10215, 1545,
                             1170, 210);
-  c->Label12->setTextColor(QColor(255, 255, 255));
+  c->Label12->setTextColor(Qt::white);
   c->Label12->hide();
   new shell::BackgroundMusicToggle(services(), c->Label11, c->Label12);
 
@@ -55,11 +55,11 @@ void CrossForm::layOutControls(QWidget* w) {
   const QFont phenotypeFont = ui::designFont(QStringLiteral("黑体"), 15);
   c->qbbx = ui::addLabel(w, "qbbx", QStringLiteral("暂无相关数据"), 7200, 2640, 2055, 495);
   c->qbbx->setFont(phenotypeFont);
-  c->qbbx->setTextColor(QColor(0, 128, 0));
+  c->qbbx->setTextColor(ui::kGreen);
   c->qbbx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   c->mbbx = ui::addLabel(w, "mbbx", QStringLiteral("暂无相关数据"), 9480, 2640, 2055, 375);
   c->mbbx->setFont(phenotypeFont);
-  c->mbbx->setTextColor(QColor(255, 255, 255));
+  c->mbbx->setTextColor(Qt::white);
   c->mbbx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
   c->Label3 = ui::addLabel(w, "Label3", QStringLiteral("父本基因型"), 840, 3720, 1095, 255);

@@ -6,15 +6,15 @@
 #include "demos/colour_vision/notes.h"
 #include "office/office_probe.h"
 #include "office/word_session.h"
+#include "ui/colours.h"
 
 namespace tess::colour_vision {
 namespace {
 
-const QColor kGreen(0, 192, 0);
 const QString kBreak = QStringLiteral("\r\n");
 
 ui::JCButton* addButton(QWidget* w, const char* name, const QString& caption, int x) {
-  return ui::addButton(w, name, caption, x, 8160, 1260, 495, kGreen, Qt::white);
+  return ui::addButton(w, name, caption, x, 8160, 1260, 495, ui::kBrightGreen, Qt::white);
 }
 
 // A text box of several lines: white, without a border, its vertical scroll

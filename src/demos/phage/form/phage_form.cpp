@@ -1,16 +1,15 @@
 #include "demos/phage/form/phage_form.h"
 
 #include "demos/phage/quiz.h"
+#include "ui/colours.h"
 #include "ui/twips.h"
 
 namespace tess::phage {
 namespace {
 
-const QColor kTeal(0, 192, 192);
-
 ui::JCButton* addButton(QWidget* w, const char* name, const QString& caption, int x, int y,
                         int height = 495) {
-  return ui::addButton(w, name, caption, x, y, 1260, height, kTeal, Qt::white);
+  return ui::addButton(w, name, caption, x, y, 1260, height, ui::kTeal, Qt::white);
 }
 
 // A list-only answer list: the student picks an entry and types nothing.

@@ -4,13 +4,11 @@
 
 #include "platform/random.h"
 #include "shell/sounds.h"
+#include "ui/colours.h"
 
 namespace tess::protein {
 namespace {
 
-const QColor kDarkGreen(0, 128, 0);
-const QColor kOrange(255, 128, 0);
-const QColor kLightCyan(192, 255, 255);
 constexpr int kColumnLefts[6] = {435, 1515, 2595, 3675, 4755, 5835};
 
 void setTextColour(QWidget* widget, const QColor& colour) {
@@ -22,12 +20,12 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 ui::Label* addGreenLabel(QWidget* w, const char* name, const QString& caption, int x, int y,
                          int width, int height) {
   ui::Label* label = ui::addLabel(w, name, caption, x, y, width, height);
-  label->setTextColor(kDarkGreen);
+  label->setTextColor(ui::kGreen);
   return label;
 }
 
 ui::JCButton* addButton(QWidget* w, const char* name, const QString& caption, int x) {
-  return ui::addButton(w, name, caption, x, 7440, 1050, 495, kLightCyan);
+  return ui::addButton(w, name, caption, x, 7440, 1050, 495, ui::kLightCyan);
 }
 
 // A codon box is disabled yet must stay readable: it keeps its white ground
@@ -37,7 +35,7 @@ void setCodonLook(QLineEdit* box) {
   box->setAlignment(Qt::AlignCenter);
   QPalette p = box->palette();
   p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
-  p.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
+  p.setColor(QPalette::Disabled, QPalette::Text, ui::kDisabledGrey);
   box->setPalette(p);
 }
 
@@ -85,7 +83,7 @@ void ProteinForm::layOutControls(QWidget* w) {
   c->Text1 = new ui::LetterBox(w);
   ui::place(c->Text1, "Text1", 1890, 2640, 4455, 735);
   c->Text1->setFont(strandFont);
-  setTextColour(c->Text1, kDarkGreen);
+  setTextColour(c->Text1, ui::kGreen);
   c->Label2 = addGreenLabel(w, "Label2", QStringLiteral("DNA母链"), 735, 3840, 975, 255);
   c->Label1 = addGreenLabel(w, "Label1", QString(), 1860, 3600, 4455, 615);
   c->Label1->setFont(strandFont);
@@ -94,7 +92,7 @@ void ProteinForm::layOutControls(QWidget* w) {
   c->Text2 = new StrandBox(w);
   ui::place(c->Text2, "Text2", 1875, 4440, 4455, 735);
   c->Text2->setFont(strandFont);
-  setTextColour(c->Text2, kOrange);
+  setTextColour(c->Text2, ui::kOrange);
   for (QLineEdit* box : {static_cast<QLineEdit*>(c->Text1), static_cast<QLineEdit*>(c->Text2)}) {
     box->setMaxLength(kStrandLength);
   }

@@ -38,6 +38,7 @@
 #include "docx/units.h"
 #include "office/document_viewer.h"
 #include "office/word_session.h"
+#include "platform/clock.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/instance_link.h"
 #include "platform/desktop/midi_sequencer.h"

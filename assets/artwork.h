@@ -27,6 +27,8 @@ class Sink {
 
  private:
   bool save(const QString& name, const QImage& image);
+  // Writes `bytes` as <name> unless the file already holds them.
+  bool write(const QString& name, const QByteArray& bytes);
   QDir out_;
   QStringList names_;
   QStringList lists_;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "artwork.h"
-#include "question_bank/bank_source.h"
+#include "question_bank/marks.h"
 
 namespace tess::artwork {
 namespace {

@@ -2,28 +2,47 @@
 // argument, with one resource list per group of pictures; the other arguments
 // are the lists the build compiles.
 
-#include <QApplication>
+#include <QBuffer>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include "artwork.h"
-#include "ui/fonts.h"
+#include "platform/fonts.h"
 
 namespace tess::artwork {
 
 Sink::Sink(const QDir& out) : out_(out) {}
 
-bool Sink::save(const QString& name, const QImage& image) {
+bool Sink::write(const QString& name, const QByteArray& bytes) {
   const QString path = out_.filePath(name);
+  QFile file(path);
+  // An unchanged file keeps its date, so the build embeds again only the
+  // groups whose pictures changed.
+  if (file.open(QIODevice::ReadOnly) && file.size() == bytes.size() && file.readAll() == bytes)
+    return true;
+  file.close();
   out_.mkpath(QFileInfo(path).path());
-  // Full-form backgrounds are photographs-like and opaque: JPEG decodes them
-  // several times faster than PNG when a form loads. Everything else is PNG.
-  const bool jpeg = name.endsWith(QStringLiteral(".jpg"));
-  if (image.isNull() || !image.save(path, jpeg ? "JPEG" : "PNG", jpeg ? 92 : -1)) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
     QTextStream(stderr) << "cannot write " << path << '\n';
     ok_ = false;
     return false;
   }
   return true;
+}
+
+bool Sink::save(const QString& name, const QImage& image) {
+  // Full-form backgrounds are photographs-like and opaque: JPEG decodes them
+  // several times faster than PNG when a form loads. Everything else is PNG.
+  const bool jpeg = name.endsWith(QStringLiteral(".jpg"));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (image.isNull() || !image.save(&buffer, jpeg ? "JPEG" : "PNG", jpeg ? 92 : -1)) {
+    QTextStream(stderr) << "cannot draw " << name << '\n';
+    ok_ = false;
+    return false;
+  }
+  return write(name, bytes);
 }
 
 void Sink::add(const QString& name, const QImage& image) {
@@ -36,17 +55,13 @@ void Sink::draw(const QString& list, void (*drawing)(Sink&)) {
   names_.clear();
   drawing(*this);
   lists_ << list;
-  const QString path = out_.filePath(list + QStringLiteral(".qrc"));
-  QFile qrc(path);
-  if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    QTextStream(stderr) << "cannot write " << path << '\n';
-    ok_ = false;
-    return;
-  }
+  QByteArray qrc;
   QTextStream s(&qrc);
   s << "<RCC>\n  <qresource prefix=\"/art\">\n";
   for (const QString& name : names_) s << "    <file>" << name << "</file>\n";
   s << "  </qresource>\n</RCC>\n";
+  s.flush();
+  write(list + QStringLiteral(".qrc"), qrc);
 }
 
 QImage canvas(int width, int height, const QColor& fill) {
@@ -59,12 +74,12 @@ QImage canvas(int width, int height, const QColor& fill) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  QGuiApplication app(argc, argv);
   if (argc < 3) {
     QTextStream(stderr) << "usage: tess_artwork OUTPUT_FOLDER LIST...\n";
     return 2;
   }
-  tess::ui::installFontSubstitutions();
+  tess::platform::installFontSubstitutions();
   QDir out(QString::fromLocal8Bit(argv[1]));
   out.mkpath(QStringLiteral("."));
   using namespace tess::artwork;

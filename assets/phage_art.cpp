@@ -25,9 +25,11 @@ const QColor kViolet(136, 64, 196);
 const QColor kCellEdge(44, 104, 182);
 
 QColor mix(const QColor& a, const QColor& b, qreal u) {
-  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * u,
-                          a.greenF() + (b.greenF() - a.greenF()) * u,
-                          a.blueF() + (b.blueF() - a.blueF()) * u);
+  // A colour keeps its channels as floats.
+  const float t = static_cast<float>(u);
+  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
+                          a.greenF() + (b.greenF() - a.greenF()) * t,
+                          a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
 // A coiled strand of DNA around `centre`; `share` of it is drawn.

@@ -7,7 +7,7 @@
 #include <QtMath>
 
 #include "artwork.h"
-#include "question_bank/bank.h"
+#include "question_bank/placeholder.h"
 
 namespace tess::artwork {
 namespace {

@@ -87,7 +87,8 @@ void drawFourClasses(QPainter& p, const OffspringPicture& picture, Drawn& drawn)
     }
     drawn.captions << c.name;
     p.save();
-    p.translate(column + (size + 6) / 2.0, top + 8 + c.name.size() * (size + 1) + 10);
+    p.translate(column + (size + 6) / 2.0,
+                top + 8 + static_cast<qreal>(c.name.size()) * (size + 1) + 10);
     p.rotate(90);
     drawCaption(p, QRectF(-12, -10, 24, 20), number, size + 1, drawn.captions);
     p.restore();

@@ -87,8 +87,8 @@ QImage classPicture(const PictureContent& content) {
   } else {
     // Two rows of four, the tall classes above.
     for (std::size_t i = 0; i < classes; ++i) {
-      const qreal x = kWidth * (0.125 + 0.25 * (i % 4));
-      const qreal top = 36 + (i / 4) * 135;
+      const qreal x = kWidth * (0.125 + 0.25 * static_cast<qreal>(i % 4));
+      const qreal top = 36 + static_cast<qreal>(i / 4) * 135;
       drawClass(d.p, QPointF(x, top + 96), 92, content.classes[i], 9);
       d.caption(QRectF(x - 31, top + 98, 62, 20), content.labels[i], 15);
       d.caption(QRectF(x - 31, top + 117, 62, 20), content.counts[i], 15);

@@ -132,8 +132,8 @@ class Song {
   static void writeVarLen(std::vector<std::uint8_t>& out, long value) {
     std::uint8_t buffer[5];
     int n = 0;
-    buffer[n++] = value & 0x7F;
-    while ((value >>= 7) > 0) buffer[n++] = 0x80 | (value & 0x7F);
+    buffer[n++] = static_cast<std::uint8_t>(value & 0x7F);
+    while ((value >>= 7) > 0) buffer[n++] = static_cast<std::uint8_t>(0x80 | (value & 0x7F));
     while (n > 0) out.push_back(buffer[--n]);
   }
 

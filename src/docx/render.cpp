@@ -47,9 +47,11 @@ QTextCharFormat charFormat(const CharFormat& f) {
 // The size a picture is drawn at, in whole pixels: its extent at 96 dpi, and
 // one wider than the column shrinks to it, as on the page.
 QSize drawnSize(const Picture& pic) {
-  const double width = std::max(1.0, pic.widthEmu / double(kEmuPerPixel));
+  // Extents too large for a double to hold exactly are clamped below anyway.
+  const double width = std::max(1.0, static_cast<double>(pic.widthEmu) / double(kEmuPerPixel));
   const double scale = std::min(1.0, (kRenderWidthPixels - 2 * kMargin) / width);
-  const double height = std::max(1.0, pic.heightEmu / double(kEmuPerPixel) * scale);
+  const double height =
+      std::max(1.0, static_cast<double>(pic.heightEmu) / double(kEmuPerPixel) * scale);
   const auto whole = [](double pixels) {
     return static_cast<int>(std::clamp(std::round(pixels), 1.0, double(kMaxRenderHeight)));
   };

@@ -1,5 +1,7 @@
 #include "pea_forms/trait_labels.h"
 
+#include "ui/colours.h"
+
 namespace tess::pea_forms {
 
 TraitLabels addTraitLabels(QWidget* form, TraitTooltips tooltips) {
@@ -20,7 +22,7 @@ TraitLabels addTraitLabels(QWidget* form, TraitTooltips tooltips) {
     auto* caption = new ui::Label(form, row.caption);
     ui::place(caption, row.captionName, places[k].left, 2640, places[k].captionWidth, 375);
     caption->setFont(ui::designFont(QStringLiteral("黑体"), 12));
-    caption->setTextColor(QColor(0, 128, 0));
+    caption->setTextColor(ui::kGreen);
     caption->setTransparent();
     caption->setToolTip(tooltips == TraitTooltips::Cross ? row.crossTooltip : row.labTooltip);
 

@@ -3,7 +3,6 @@
 // the questions (and their bookmarks in the bank document), the lists of the
 // kind filters, the preview's scroll rule and the texts of its placeholder.
 
-#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -44,16 +43,5 @@ QuestionList questionList(std::optional<QuestionType> type);
 // (0 to 100), in twips: value 0 puts the picture's top at the box's top,
 // value 100 its bottom at the box's bottom.
 float previewTop(double boxHeight, double pictureHeight, int value);
-
-// The picture shown in the preview box until the first preview: its pixel
-// size, heading and hints.
-inline constexpr QSize kPlaceholderSize{561, 260};
-inline const QString kPlaceholderHeading = QStringLiteral("【操作提示】");
-inline const std::array<QString, 3> kPlaceholderHints = {
-    QStringLiteral("1、本模块可对系统自带题库进行查看，点击试题列表中相应题号即可在预览框中查看；"),
-    QStringLiteral("2、双击题号可将当前试题导出到WORD文档中；"),
-    QStringLiteral("3、您可以在设置好试题题头及相关题型试题量后点击自动出卷自动随机生成试卷，若要生"
-                   "成多份试卷，"
-                   "点击多次即可。")};
 
 }  // namespace tess::question_bank

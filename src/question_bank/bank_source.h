@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-#include "docx/document_model.h"
+#include "question_bank/marks.h"
 
 namespace tess::bank {
 
@@ -72,20 +72,5 @@ struct ParseResult {
 // kind once, in key order, each question complete, and no more than three
 // 单选题 in a row with the same answer letter.
 ParseResult ParseBank(const std::vector<SourceFile>& files);
-
-// A piece of marked text with the way its letters stand.
-struct Run {
-  QString text;
-  office::VerticalAlign vertical = office::VerticalAlign::Baseline;
-  bool operator==(const Run&) const = default;
-};
-
-// Runs of marked text; none when the marks are malformed (an unclosed or
-// empty brace, a stray brace, ^ without its brace, _ before a digit without
-// its brace, a mark inside a mark).
-std::optional<std::vector<Run>> SplitMarks(const QString& marked);
-
-// The text as it reads, marks removed.
-QString PlainText(const QString& marked);
 
 }  // namespace tess::bank

@@ -1,5 +1,7 @@
 #include "shell/info_form.h"
 
+#include "ui/colours.h"
+
 namespace tess::shell {
 
 const QString InfoForm::kBiographyFirst = QStringLiteral(
@@ -41,7 +43,7 @@ void InfoForm::layOutControls(QWidget* w) {
   c->Label7 = ui::addCreditsLabel(w, "Label7", 720, 8280, 6135, 375);
 
   c->Image3 = ui::addButton(w, "Image3", QStringLiteral("返回 主选"), 9600, 8160, 1260, 495,
-                            QColor(0, 192, 0), QColor(255, 255, 255));
+                            ui::kBrightGreen, Qt::white);
   // The music stops in the unload handler, which the button's way back runs too.
   QObject::connect(c->Image3, &ui::JCButton::clicked, c->Image3,
                    [this] { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/false); });

@@ -1,5 +1,6 @@
 #include "shell/main_menu.h"
 
+#include "ui/colours.h"
 #include "ui/twips.h"
 
 namespace tess::shell {
@@ -9,15 +10,15 @@ ui::JCButton* labButton(QWidget* form, const char* name, const QString& caption,
   auto* button = new ui::JCButton(form, caption);
   ui::place(button, name, x, y, 3810, 735);
   button->setFont(ui::designFont(QStringLiteral("微软雅黑"), 15.6));
-  button->setBackColor(QColor(192, 255, 192));
-  button->setForeColor(QColor(0, 64, 0));
+  button->setBackColor(ui::kPaleGreen);
+  button->setForeColor(ui::kDarkGreen);
   button->setPictureNormal(QPixmap(QStringLiteral(":/art/menu/magnifier.png")));
   return button;
 }
 
 ui::JCButton* smallButton(QWidget* form, const char* name, const QString& caption, int x,
                           const QString& icon) {
-  auto* button = ui::addButton(form, name, caption, x, 8040, 1650, 495, QColor(0, 192, 0));
+  auto* button = ui::addButton(form, name, caption, x, 8040, 1650, 495, ui::kBrightGreen);
   button->setPictureNormal(QPixmap(icon));
   return button;
 }
@@ -52,7 +53,7 @@ void MainMenu::layOutControls(QWidget* w) {
           "说明：本软件用于Orlimo遗传定律自主学习用，点击相应按钮进入对应模块进行学习。"),
       2730, 7200, 6900, 345);
   c->Label1->setWordWrap(false);
-  c->Label1->setTextColor(QColor(0, 128, 0));
+  c->Label1->setTextColor(ui::kGreen);
 
   c->Label2 = ui::addCreditsLabel(w, "Label2", 720, 8280, 6132, 372);
   c->Label2->setCursor(Qt::PointingHandCursor);

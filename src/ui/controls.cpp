@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include "ui/colours.h"
 #include "ui/twips.h"
 
 namespace tess::ui {
@@ -317,7 +318,7 @@ MessageArea* addMessageArea(QWidget* form, const char* name, int x, int y, int w
       fit == MessageFit::ShrinkToFit ? new FittedMessageArea(form) : new MessageArea(form);
   place(area, name, x, y, width, height);
   area->setTransparent();
-  area->setTextColor(QColor(0, 64, 0));
+  area->setTextColor(kDarkGreen);
   return area;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/fonts.h"
+
 namespace tess::ui {
 
-// Maps the design fonts (微软雅黑, 黑体, 宋体, Tahoma) to the Debian fonts that
-// carry their glyphs.
-void installFontSubstitutions();
+// The substitutions are the platform's; the artwork program draws with them
+// too, without the form kit.
+using platform::installFontSubstitutions;
 
 // The font of every control whose design names none.
 void setDefaultFormFont();

@@ -54,7 +54,7 @@ void FormHost::formUnloaded() {
 
 Form::Form(FormHost& host, const platform::Services& services, QString name, QString caption,
            QSize clientTwips)
-    : services(services),
+    : services_(services),
       host_(host),
       name_(std::move(name)),
       designCaption_(std::move(caption)),

@@ -71,10 +71,11 @@ class Form {
   virtual void onUnload() {}
 
   FormHost& host() { return host_; }
-  const platform::Services& services;
+  const platform::Services& services() const { return services_; }
 
  private:
   friend class FormWindow;
+  const platform::Services& services_;
   FormHost& host_;
   QString name_;
   QString designCaption_;

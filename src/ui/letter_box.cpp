@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "ui/colours.h"
 #include "ui/controls.h"
 
 namespace tess::ui {
@@ -206,8 +207,8 @@ void GenotypeBox::setGenotypeLook(qreal pointSize) {
   setFont(designFont(QStringLiteral("黑体"), pointSize));
   setAlignment(Qt::AlignCenter);
   QPalette p = palette();
-  p.setColor(QPalette::Base, QColor(255, 255, 192));
-  p.setColor(QPalette::Text, QColor(0, 0, 255));
+  p.setColor(QPalette::Base, kLightYellow);
+  p.setColor(QPalette::Text, kBlue);
   setPalette(p);
 }
 

@@ -6,13 +6,13 @@
 #include "pea_forms/genotype_change.h"
 #include "platform/file_in_use.h"
 #include "shell/sounds.h"
+#include "ui/colours.h"
 
 namespace tess::cross {
 namespace {
 
 ui::JCButton* addButton(QWidget* form, const char* name, const QString& caption, int x) {
-  return ui::addButton(form, name, caption, x, 7440, 1380, 495, QColor(0, 192, 0),
-                       QColor(255, 255, 255));
+  return ui::addButton(form, name, caption, x, 7440, 1380, 495, ui::kBrightGreen, Qt::white);
 }
 
 ui::GenotypeBox* addGenotypeBox(QWidget* form, const char* name, int x,
@@ -40,12 +40,12 @@ void CrossForm::layOutControls(QWidget* w) {
 
   c->Label11 =
       ui::addLabel(w, "Label11", shell::BackgroundMusicToggle::kPlayCaption, 8685, 1560, 1185, 240);
-  c->Label11->setTextColor(QColor(0, 0, 0));
+  c->Label11->setTextColor(Qt::black);
   c->Label12 = ui::addLabel(w, "Label12", shell::BackgroundMusicToggle::kChangeCaption, 10215, 1545,
                             1170, 210);
-  c->Label12->setTextColor(QColor(255, 255, 255));
+  c->Label12->setTextColor(Qt::white);
   c->Label12->hide();
-  new shell::BackgroundMusicToggle(services, c->Label11, c->Label12);
+  new shell::BackgroundMusicToggle(services(), c->Label11, c->Label12);
 
   c->traits = pea_forms::addTraitLabels(w, pea_forms::TraitTooltips::Cross);
 
@@ -54,17 +54,17 @@ void CrossForm::layOutControls(QWidget* w) {
   const QFont phenotypeFont = ui::designFont(QStringLiteral("黑体"), 15);
   c->qbbx = ui::addLabel(w, "qbbx", QStringLiteral("暂无相关数据"), 7200, 2640, 2055, 495);
   c->qbbx->setFont(phenotypeFont);
-  c->qbbx->setTextColor(QColor(0, 128, 0));
+  c->qbbx->setTextColor(ui::kGreen);
   c->qbbx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   c->mbbx = ui::addLabel(w, "mbbx", QStringLiteral("暂无相关数据"), 9480, 2640, 2055, 375);
   c->mbbx->setFont(phenotypeFont);
-  c->mbbx->setTextColor(QColor(255, 255, 255));
+  c->mbbx->setTextColor(Qt::white);
   c->mbbx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
   c->Label3 = ui::addLabel(w, "Label3", QStringLiteral("父本基因型"), 840, 3720, 1095, 255);
   c->Label9 = ui::addLabel(w, "Label9", QStringLiteral("母本基因型"), 3960, 3720, 1095, 255);
-  c->Text1 = addGenotypeBox(w, "Text1", 1800, services.clipboard);
-  c->Text2 = addGenotypeBox(w, "Text2", 4920, services.clipboard);
+  c->Text1 = addGenotypeBox(w, "Text1", 1800, services().clipboard);
+  c->Text2 = addGenotypeBox(w, "Text2", 4920, services().clipboard);
   QObject::connect(c->Text1, &QLineEdit::textChanged, c->Text1, [this] { onText1Changed(); });
   QObject::connect(c->Text2, &QLineEdit::textChanged, c->Text2, [this] { onText2Changed(); });
 
@@ -130,7 +130,7 @@ void CrossForm::onImage4Click() { analyses().AnalyseOffspringGenotypes(); }
 
 void CrossForm::ExportCrossReport() {
   if (office::GetInstalledOfficeVersion(office_) == office::kOfficeMissing) {
-    office::OfficeMissingBox(services);
+    office::OfficeMissingBox(services());
     return;
   }
   if (!analyses().CheckParents()) return;
@@ -140,8 +140,8 @@ void CrossForm::ExportCrossReport() {
   const CrossReportSource source{c->Text1->text(),    c->qbbx->caption(),   c->Text2->text(),
                                  c->mbbx->caption(),  c->Label1->caption(), c->Label10,
                                  c->Label7->caption()};
-  const QDate date = services.clock->now().date();
-  const QTime time = services.clock->now().time();
+  const QDate date = services().clock->now().date();
+  const QTime time = services().clock->now().time();
   const CrossReport report = MakeCrossReport(source, date, time);
   // A session that cannot start writes nothing; the form keeps its texts.
   std::unique_ptr<office::WordSession> word = office_.word->start();
@@ -155,9 +155,10 @@ void CrossForm::ExportCrossReport() {
 void CrossForm::onImage6Click() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/true); }
 
 void CrossForm::dyj() {
-  if (services.printers->count() == 0) {
-    services.messages->show(QStringLiteral("  您的系统还未安装打印机，请先安装……"),
-                            platform::MessageIcon::Exclamation, QStringLiteral("  Tamsi提醒您……"));
+  if (services().printers->count() == 0) {
+    services().messages->show(QStringLiteral("  您的系统还未安装打印机，请先安装……"),
+                              platform::MessageIcon::Exclamation,
+                              QStringLiteral("  Tamsi提醒您……"));
   }
 }
 

@@ -55,7 +55,8 @@ const FigureDesign* hiddenFromBoth(const PlateDesign& design) {
 class Draws {
  public:
   explicit Draws(unsigned seed) : engine_(seed) {}
-  double uniform() { return engine_() / 4294967296.0; }  // [0, 1)
+  // The engine's numbers have 32 bits: a double holds each exactly.
+  double uniform() { return static_cast<double>(engine_()) / 4294967296.0; }  // [0, 1)
   double between(double low, double high) { return low + (high - low) * uniform(); }
   int below(int n) { return int(uniform() * n); }
 

@@ -8,13 +8,12 @@
 
 #include "office/word_session.h"
 #include "question_bank/form/word_steps.h"
+#include "ui/colours.h"
 #include "ui/twips.h"
 
 namespace tess::question_bank {
 namespace {
 
-const QColor kGreen(0, 128, 0);
-const QColor kButtonGreen(0, 192, 0);
 constexpr int kPicture1Height = 4065;
 
 QFrame* addFrame(QWidget* form, const char* name, int x, int y, int width, int height) {
@@ -52,7 +51,7 @@ ui::FilteredBox* addCountBox(QFrame* frame, const char* name, const QString& tex
 ui::Label* addGreenLabel(QWidget* parent, const char* name, const QString& caption, int x, int y,
                          int width, int height, bool centred) {
   ui::Label* label = ui::addLabel(parent, name, caption, x, y, width, height);
-  label->setTextColor(kGreen);
+  label->setTextColor(ui::kGreen);
   if (centred) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   return label;
 }
@@ -78,7 +77,7 @@ void QuestionBankForm::layOutControls(QWidget* w) {
   c->Line1 = new QWidget(w);
   ui::place(c->Line1, "Line1", 360, 2760, 1800, ui::kTwipsPerPixel);
   QPalette orange = c->Line1->palette();
-  orange.setColor(QPalette::Window, QColor(255, 128, 0));
+  orange.setColor(QPalette::Window, ui::kOrange);
   c->Line1->setPalette(orange);
   c->Line1->setAutoFillBackground(true);
 
@@ -141,9 +140,9 @@ void QuestionBankForm::layOutControls(QWidget* w) {
   c->Text4 = addCountBox(c->Frame2, "Text4", QStringLiteral("1"), 6435, 675);
 
   c->Image1 = ui::addButton(w, "Image1", QStringLiteral("自动组卷"), 10440, 7080, 1260, 495,
-                            kButtonGreen, Qt::white);
+                            ui::kBrightGreen, Qt::white);
   c->Image2 = ui::addButton(w, "Image2", QStringLiteral("返回主选"), 10440, 7800, 1260, 495,
-                            kButtonGreen, Qt::white);
+                            ui::kBrightGreen, Qt::white);
   c->Label7 = ui::addCreditsLabel(w, "Label7", 5640, 8640, 6135, 375);
 
   const std::pair<QRadioButton*, std::optional<QuestionType>> filters[] = {
@@ -165,7 +164,7 @@ void QuestionBankForm::layOutControls(QWidget* w) {
 }
 
 QString QuestionBankForm::bankPath() const {
-  return services.programFolder + QLatin1Char('/') + kBankFileName;
+  return services().programFolder + QLatin1Char('/') + kBankFileName;
 }
 
 void QuestionBankForm::onLoad() {
@@ -210,10 +209,10 @@ void QuestionBankForm::PreviewQuestion() {
       bankWord->Documents().Item(kBankFileName).Bookmarks().Item(c->Text2).Range().Copy();
   // After a failed copy the clipboard holds whatever the student put there,
   // which is no picture of this question.
-  const QPixmap picture = copied ? QPixmap::fromImage(services.clipboard->image()) : QPixmap();
+  const QPixmap picture = copied ? QPixmap::fromImage(services().clipboard->image()) : QPixmap();
   c->Image3->setPicture(picture);
   if (!picture.isNull()) c->Image3->resize(picture.size());
-  services.clipboard->clear();
+  services().clipboard->clear();
 }
 
 void QuestionBankForm::ScrollPreview() {
@@ -257,7 +256,7 @@ PaperSettings QuestionBankForm::paperSettings() const {
 
 void QuestionBankForm::CheckPaperSettings() {
   if (const std::optional<QString> fault = PaperSettingsFault(paperSettings())) {
-    services.messages->show(*fault, platform::MessageIcon::Information);
+    services().messages->show(*fault, platform::MessageIcon::Information);
     return;
   }
   // Every kind draws, ticked or not, always in this order.
@@ -271,7 +270,7 @@ void QuestionBankForm::CheckPaperSettings() {
 void QuestionBankForm::pick(QuestionType type) {
   const KindControls controls = kind(type);
   *controls.picks = PickQuestions(type, CountValue(controls.count->text()),
-                                  CountValue(controls.size->caption()), *services.random);
+                                  CountValue(controls.size->caption()), *services().random);
 }
 
 void QuestionBankForm::出题() {
@@ -284,7 +283,7 @@ void QuestionBankForm::出题() {
     paper.keys[k] = *controls.picks;
   }
   paper.bankPath = bankPath();
-  paper.date = services.clock->now().date();
+  paper.date = services().clock->now().date();
   if (startPaperWord()) TypeExamPaper(*paperWord, *office_.word, paper);
 }
 

@@ -3,14 +3,10 @@
 #include "genetics/checks.h"
 #include "genetics/gamete_list.h"
 #include "selfcross/offspring_list.h"
+#include "ui/colours.h"
 
 namespace tess::selfcross {
-namespace {
-
-const QColor kBlue(0, 0, 255);
-const QColor kLightCyan(128, 255, 255);
-
-}  // namespace
+namespace {}  // namespace
 
 SelfCrossForm::SelfCrossForm(ui::FormHost& host, const platform::Services& services,
                              shell::Navigator& navigator)
@@ -27,12 +23,12 @@ void SelfCrossForm::layOutControls(QWidget* w) {
   c->Label4 = ui::addLabel(w, "Label4", QStringLiteral("亲本表现型"), 8880, 2280, 1455, 255);
   c->qbbx = ui::addLabel(w, "qbbx", QStringLiteral("暂无数据"), 7680, 2760, 3495, 495);
   c->qbbx->setFont(ui::designFont(QStringLiteral("黑体"), 18));
-  c->qbbx->setTextColor(kBlue);
+  c->qbbx->setTextColor(ui::kBlue);
   c->qbbx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   c->Label3 =
       ui::addLabel(w, "Label3", QStringLiteral("请输入亲本的基因型："), 1200, 3600, 2175, 255);
 
-  c->Text1 = new ui::GenotypeBox(w, services.clipboard);
+  c->Text1 = new ui::GenotypeBox(w, services().clipboard);
   ui::place(c->Text1, "Text1", 3480, 3360, 2535, 585);
   c->Text1->setGenotypeLook(26.4);
   c->Text1->setText(QStringLiteral("AaSsDd"));
@@ -43,7 +39,7 @@ void SelfCrossForm::layOutControls(QWidget* w) {
   ui::place(c->Image2, "Image2", 7440, 3470, 3690, 4380);
   c->Image2->setPicture(c->ImageList1.picture(kNeutralPicture.number));
 
-  pea_forms::addOneBoxButtons(w, *c, kLightCyan);
+  pea_forms::addOneBoxButtons(w, *c, ui::kBrightCyan);
 
   c->text1Change =
       pea_forms::oneBoxChange(*c, {.neutralPicture = c->ImageList1.picture(kNeutralPicture.number),

@@ -5,14 +5,11 @@
 #include "testcross/offspring_list.h"
 #include "testcross/offspring_picture.h"
 #include "testcross/tester.h"
+#include "ui/colours.h"
 
 namespace tess::testcross {
 
 namespace {
-
-const QColor kBlue(0, 0, 255);
-const QColor kGreen(0, 128, 0);
-const QColor kLightCyan(192, 255, 255);
 
 // The phenotype words of mother and tester: 黑体 15 pt, centred.
 ui::Label* addWordsLabel(QWidget* w, const char* name, int x, const QColor& colour) {
@@ -47,17 +44,17 @@ void TestCrossForm::layOutControls(QWidget* w) {
   c->traits = pea_forms::addTraitLabels(w, pea_forms::TraitTooltips::Lab);
 
   c->Label4 = ui::addLabel(w, "Label4", QStringLiteral("母本表现型"), 7800, 2280, 1455, 255);
-  c->qbbx = addWordsLabel(w, "qbbx", 7320, kBlue);
+  c->qbbx = addWordsLabel(w, "qbbx", 7320, ui::kBlue);
   c->Label8 = ui::addLabel(w, "Label8", QStringLiteral("父本表现型"), 10080, 2280, 1455, 255);
-  c->Label9 = addWordsLabel(w, "Label9", 9480, kGreen);
+  c->Label9 = addWordsLabel(w, "Label9", 9480, ui::kGreen);
 
   c->Label3 = ui::addLabel(w, "Label3", QStringLiteral("母本基因型："), 840, 3600, 2175, 255);
-  c->Text1 = addBox(w, "Text1", services, QStringLiteral("AaSsDd"), 1920, 3360, 2175, 585);
+  c->Text1 = addBox(w, "Text1", services(), QStringLiteral("AaSsDd"), 1920, 3360, 2175, 585);
   c->Text1->setGenotypeLook(26.4);
 
   c->Label7 = ui::addLabel(w, "Label7", QStringLiteral("父本基因型："), 4320, 3600, 2175, 255);
   // Locked: only the change handling of Text1 writes the tester.
-  c->Text2 = addBox(w, "Text2", services, QStringLiteral("Text2"), 5520, 3600, 1215, 270);
+  c->Text2 = addBox(w, "Text2", services(), QStringLiteral("Text2"), 5520, 3600, 1215, 270);
   c->Text2->setReadOnly(true);
 
   c->Label1 = ui::addMessageArea(w, "Label1", 1080, 4440, 5415, 2775);
@@ -65,7 +62,7 @@ void TestCrossForm::layOutControls(QWidget* w) {
   c->Image2 = new ui::Picture(w);
   ui::place(c->Image2, "Image2", 7680, 3240, 3696, 4380);
 
-  pea_forms::addOneBoxButtons(w, *c, kLightCyan);
+  pea_forms::addOneBoxButtons(w, *c, ui::kLightCyan);
 
   c->text1Change =
       pea_forms::oneBoxChange(*c, {.neutralPicture = c->ImageList1.picture(kNeutralPicture.number),

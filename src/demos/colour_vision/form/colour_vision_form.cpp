@@ -6,15 +6,15 @@
 #include "demos/colour_vision/notes.h"
 #include "office/office_probe.h"
 #include "office/word_session.h"
+#include "ui/colours.h"
 
 namespace tess::colour_vision {
 namespace {
 
-const QColor kGreen(0, 192, 0);
 const QString kBreak = QStringLiteral("\r\n");
 
 ui::JCButton* addButton(QWidget* w, const char* name, const QString& caption, int x) {
-  return ui::addButton(w, name, caption, x, 8160, 1260, 495, kGreen, Qt::white);
+  return ui::addButton(w, name, caption, x, 8160, 1260, 495, ui::kBrightGreen, Qt::white);
 }
 
 // A text box of several lines: white, without a border, its vertical scroll
@@ -78,10 +78,11 @@ void ColourVisionForm::LoadPlatesAndNotes() {
   plateNumber = 1;
   c->Label1->setCaption(c->List1[0]);
 
-  const NotesReading notes = ReadNotes(services.programFolder + QLatin1Char('/') + kNotesFileName);
+  const NotesReading notes =
+      ReadNotes(services().programFolder + QLatin1Char('/') + kNotesFileName);
   // The box keeps each line break as one new line.
   c->Text1->setPlainText(QString(notes.text).replace(kBreak, QStringLiteral("\n")));
-  if (!notes.complete) services.messages->show(kUnreadableNotes);
+  if (!notes.complete) services().messages->show(kUnreadableNotes);
 }
 
 void ColourVisionForm::NextPlate() {
@@ -93,7 +94,7 @@ void ColourVisionForm::NextPlate() {
 
 void ColourVisionForm::ExportNotes() {
   if (office::GetInstalledOfficeVersion(office_) == office::kOfficeMissing) {
-    office::OfficeMissingBox(services);
+    office::OfficeMissingBox(services());
     return;
   }
   // A session that cannot start writes nothing; the notes stay in the box.

@@ -1,16 +1,15 @@
 #include "demos/phage/form/phage_form.h"
 
 #include "demos/phage/quiz.h"
+#include "ui/colours.h"
 #include "ui/twips.h"
 
 namespace tess::phage {
 namespace {
 
-const QColor kTeal(0, 192, 192);
-
 ui::JCButton* addButton(QWidget* w, const char* name, const QString& caption, int x, int y,
                         int height = 495) {
-  return ui::addButton(w, name, caption, x, y, 1260, height, kTeal, Qt::white);
+  return ui::addButton(w, name, caption, x, y, 1260, height, ui::kTeal, Qt::white);
 }
 
 // A list-only answer list: the student picks an entry and types nothing.
@@ -59,10 +58,10 @@ void PhageForm::layOutControls(QWidget* w) {
   c->Image10 = addButton(w, questions[2].button, mark, 9960, 7440, 500);
   c->Label11 = ui::addCreditsLabel(w, "Label11", 5760, 8640, 6135, 375);
 
-  c->Timer1 = services.timers->create();
-  c->Timer2 = services.timers->create();
-  c->Timer3 = services.timers->create();
-  c->Timer4 = services.timers->create();
+  c->Timer1 = services().timers->create();
+  c->Timer2 = services().timers->create();
+  c->Timer3 = services().timers->create();
+  c->Timer4 = services().timers->create();
   for (platform::Timer* timer :
        {c->Timer1.get(), c->Timer2.get(), c->Timer3.get(), c->Timer4.get()}) {
     timer->setInterval(kTickMilliseconds);
@@ -116,7 +115,7 @@ void PhageForm::AnimationTick(int endFrame) {
 void PhageForm::CheckQuizAnswer(int question) {
   const QuizMark mark =
       phage::CheckQuizAnswer(c->Combo1[question]->currentText(), quizQuestions()[question].key);
-  services.messages->show(
+  services().messages->show(
       mark.text, mark.right ? platform::MessageIcon::Information : platform::MessageIcon::Critical,
       mark.title);
 }

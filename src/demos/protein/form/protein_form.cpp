@@ -4,13 +4,11 @@
 
 #include "platform/random.h"
 #include "shell/sounds.h"
+#include "ui/colours.h"
 
 namespace tess::protein {
 namespace {
 
-const QColor kDarkGreen(0, 128, 0);
-const QColor kOrange(255, 128, 0);
-const QColor kLightCyan(192, 255, 255);
 constexpr int kColumnLefts[6] = {435, 1515, 2595, 3675, 4755, 5835};
 
 void setTextColour(QWidget* widget, const QColor& colour) {
@@ -22,12 +20,12 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 ui::Label* addGreenLabel(QWidget* w, const char* name, const QString& caption, int x, int y,
                          int width, int height) {
   ui::Label* label = ui::addLabel(w, name, caption, x, y, width, height);
-  label->setTextColor(kDarkGreen);
+  label->setTextColor(ui::kGreen);
   return label;
 }
 
 ui::JCButton* addButton(QWidget* w, const char* name, const QString& caption, int x) {
-  return ui::addButton(w, name, caption, x, 7440, 1050, 495, kLightCyan);
+  return ui::addButton(w, name, caption, x, 7440, 1050, 495, ui::kLightCyan);
 }
 
 // A codon box is disabled yet must stay readable: it keeps its white ground
@@ -37,7 +35,7 @@ void setCodonLook(QLineEdit* box) {
   box->setAlignment(Qt::AlignCenter);
   QPalette p = box->palette();
   p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
-  p.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
+  p.setColor(QPalette::Disabled, QPalette::Text, ui::kDisabledGrey);
   box->setPalette(p);
 }
 
@@ -85,7 +83,7 @@ void ProteinForm::layOutControls(QWidget* w) {
   c->Text1 = new ui::LetterBox(w);
   ui::place(c->Text1, "Text1", 1890, 2640, 4455, 735);
   c->Text1->setFont(strandFont);
-  setTextColour(c->Text1, kDarkGreen);
+  setTextColour(c->Text1, ui::kGreen);
   c->Label2 = addGreenLabel(w, "Label2", QStringLiteral("DNA母链"), 735, 3840, 975, 255);
   c->Label1 = addGreenLabel(w, "Label1", QString(), 1860, 3600, 4455, 615);
   c->Label1->setFont(strandFont);
@@ -94,7 +92,7 @@ void ProteinForm::layOutControls(QWidget* w) {
   c->Text2 = new StrandBox(w);
   ui::place(c->Text2, "Text2", 1875, 4440, 4455, 735);
   c->Text2->setFont(strandFont);
-  setTextColour(c->Text2, kOrange);
+  setTextColour(c->Text2, ui::kOrange);
   for (QLineEdit* box : {static_cast<QLineEdit*>(c->Text1), static_cast<QLineEdit*>(c->Text2)}) {
     box->setMaxLength(kStrandLength);
   }
@@ -150,9 +148,9 @@ void ProteinForm::onUnload() { navigator_.ReturnToMainMenu(*this, /*stopMusic=*/
 
 // 重新出题: a new template; the expected amino acids stay until the next codons.
 void ProteinForm::onImage1Click() {
-  services.random->reseed();
+  services().random->reseed();
   const TemplateStrand strand =
-      drawTemplateStrand([this](int n) { return services.random->oneToN(n); });
+      drawTemplateStrand([this](int n) { return services().random->oneToN(n); });
   c->Label1->setCaption(strand.letters);
   c->answer = strand.digitCode;
   c->Text1->setText(QString());
@@ -166,7 +164,7 @@ void ProteinForm::onImage1Click() {
 void ProteinForm::onImage2Click() {
   const QString mrna = c->Text2->text();
   if (mrna.size() != kStrandLength) {
-    services.messages->show(kNoTranscription, platform::MessageIcon::Information);
+    services().messages->show(kNoTranscription, platform::MessageIcon::Information);
     return;
   }
   for (int i = 0; i < 6; ++i) c->RNA01[i]->setText(mrna.mid(3 * i, 3));
@@ -184,8 +182,8 @@ void ProteinForm::onImage3Click() {
   for (int i = 0; i < 6; ++i) {
     if (c->Combo1[i]->currentText() != c->daan[i]) allRight = false;
   }
-  services.messages->show(allRight ? kPeptideRight : kPeptideWrong,
-                          platform::MessageIcon::Information);
+  services().messages->show(allRight ? kPeptideRight : kPeptideWrong,
+                            platform::MessageIcon::Information);
 }
 
 // 查看答案: both strands letter by letter, each checked as it is appended.
@@ -213,12 +211,12 @@ void ProteinForm::StrandLetterCheck(QLineEdit& box, Strand strand) {
   upperCaseInPlace(box);  // a lower-case letter is checked once nested, then here again
   const LetterCheck check = checkNewestLetter(box.text(), c->Label1->caption(), strand);
   if (!check.right()) {
-    services.messages->show(refusedLetterText(check), platform::MessageIcon::Critical,
-                            kRefusedTitle);
+    services().messages->show(refusedLetterText(check), platform::MessageIcon::Critical,
+                              kRefusedTitle);
     box.setText(box.text().chopped(check.typed.size()));
     return;
   }
-  shell::PlayWave(services, shell::ClickSound(services));
+  shell::PlayWave(services(), shell::ClickSound(services()));
   box.setCursorPosition(int(box.text().size()));
   c->Label5->setCaption(kTypingRight);
 }

@@ -6,12 +6,12 @@
 #include <QStyleOptionFrame>
 
 #include "shell/sounds.h"
+#include "ui/colours.h"
 #include "ui/twips.h"
 
 namespace tess::segregation {
 namespace {
 
-const QColor kLightCyan(192, 255, 255);
 const QString kZero = QStringLiteral("0");
 const QString kClearedTally = QStringLiteral("0:0");
 const QString kDesignGenotype = QStringLiteral("Cc");
@@ -26,7 +26,7 @@ class Marker final : public QWidget {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
-    p.setBrush(kLightCyan);
+    p.setBrush(ui::kLightCyan);
     p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
   }
 };
@@ -90,7 +90,7 @@ QLineEdit* addLockedBox(QWidget* form, const char* name, const QString& text, in
 }
 
 ui::JCButton* addButton(QWidget* form, const char* name, const QString& caption, int x) {
-  return ui::addButton(form, name, caption, x, 7440, 1005, 375, kLightCyan);
+  return ui::addButton(form, name, caption, x, 7440, 1005, 375, ui::kLightCyan);
 }
 
 }  // namespace
@@ -137,18 +137,16 @@ void SegregationForm::layOutControls(QWidget* w) {
   c->Text1[1] = addLockedBox(w, "Text1(1)", kZero, 3945, 5280, 1455, 495, termFont);
   c->Text1[2] = addLockedBox(w, "Text1(2)", kZero, 5865, 5280, 1455, 495, termFont);
 
-  const QColor orange(255, 128, 0);
   c->Label2 = ui::addLabel(w, "Label2", QStringLiteral("基因型分离比："), 705, 6240, 1455, 255);
-  c->Text2[0] = addLockedBox(w, "Text2(0)", kZero, 2025, 6000, 1455, 480, termFont, orange);
-  c->Text2[1] = addLockedBox(w, "Text2(1)", kZero, 3945, 6000, 1455, 480, termFont, orange);
-  c->Text2[2] = addLockedBox(w, "Text2(2)", kZero, 5865, 6000, 1455, 480, termFont, orange);
+  c->Text2[0] = addLockedBox(w, "Text2(0)", kZero, 2025, 6000, 1455, 480, termFont, ui::kOrange);
+  c->Text2[1] = addLockedBox(w, "Text2(1)", kZero, 3945, 6000, 1455, 480, termFont, ui::kOrange);
+  c->Text2[2] = addLockedBox(w, "Text2(2)", kZero, 5865, 6000, 1455, 480, termFont, ui::kOrange);
   c->Label4[0] = ui::addLabel(w, "Label4(0)", QStringLiteral("："), 3585, 6000, 495, 735);
   c->Label4[1] = ui::addLabel(w, "Label4(1)", QStringLiteral("："), 5505, 6000, 495, 735);
 
-  const QColor darkGreen(0, 128, 0);
   c->Label3 = ui::addLabel(w, "Label3", QStringLiteral("性状分离比为："), 705, 6960, 1455, 255);
-  c->Text3[0] = addLockedBox(w, "Text3(0)", kZero, 3000, 6720, 1485, 495, termFont, darkGreen);
-  c->Text3[1] = addLockedBox(w, "Text3(1)", kZero, 5835, 6720, 1485, 495, termFont, darkGreen);
+  c->Text3[0] = addLockedBox(w, "Text3(0)", kZero, 3000, 6720, 1485, 495, termFont, ui::kGreen);
+  c->Text3[1] = addLockedBox(w, "Text3(1)", kZero, 5835, 6720, 1485, 495, termFont, ui::kGreen);
   c->Label4[2] = ui::addLabel(w, "Label4(2)", QStringLiteral("："), 4755, 6600, 495, 735);
   for (ui::Label* colon : c->Label4) colon->setFont(colonFont);
   const QFont colourWordFont = ui::designFont(QStringLiteral("宋体"), 9, /*bold=*/true);
@@ -182,7 +180,7 @@ void SegregationForm::layOutControls(QWidget* w) {
                             1170, 210);
   for (ui::Label* music : {c->Label10, c->Label12}) music->setTextColor(Qt::white);
   c->Label12->hide();
-  new shell::BackgroundMusicToggle(services, c->Label10, c->Label12);
+  new shell::BackgroundMusicToggle(services(), c->Label10, c->Label12);
 
   c->Label11 = ui::addCreditsLabel(w, "Label11", 5760, 8520, 6135, 375);
 }
@@ -212,7 +210,7 @@ void SegregationForm::draw(qint64 n) {
     numbers.counts[i] = numericValue(c->Text1[i]->text());
   }
   numbers.drawNumber = numericValue(c->Text4->text());
-  if (const std::optional<Genotype> last = DrawMany(*services.random, numbers, tallies_, n)) {
+  if (const std::optional<Genotype> last = DrawMany(*services().random, numbers, tallies_, n)) {
     showDraws(numbers, *last);
   }
 }

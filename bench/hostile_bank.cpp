@@ -57,6 +57,7 @@
 #include "platform/desktop/instance_link.h"
 #include "platform/desktop/midi_sequencer.h"
 #include "platform/desktop/wave_player.h"
+#include "platform/fonts.h"
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "question_bank/bank.h"
@@ -264,7 +265,7 @@ T* control(QWidget* window, const char* name) {
 int run(int argc, char** argv, const QString& mode, const QString& path,
         const QStringList& counts) {
   QApplication app(argc, argv);
-  ui::installFontSubstitutions();
+  platform::installFontSubstitutions();
   ui::setDefaultFormFont();
   QTemporaryDir dir;
   const bool notes = mode == QLatin1String("notes");
@@ -383,7 +384,7 @@ int main(int argc, char** argv) {
   }
   if (argc >= 4 && QLatin1String(argv[1]) == QLatin1String("figures")) {
     QGuiApplication app(argc, argv);
-    ui::installFontSubstitutions();
+    platform::installFontSubstitutions();
     return figures(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
   }
   if (argc >= 3 && (QLatin1String(argv[1]) == QLatin1String("preview") ||

@@ -14,6 +14,7 @@
 #include "platform/desktop/midi_sequencer.h"
 #include "platform/desktop/printers.h"
 #include "platform/desktop/wave_player.h"
+#include "platform/fonts.h"
 #include "platform/program_folder.h"
 #include "platform/random.h"
 #include "platform/timer.h"
@@ -35,7 +36,7 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   QIcon icon;
   for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/art/icon/%1.png").arg(size));
   QApplication::setWindowIcon(icon);
-  ui::installFontSubstitutions();
+  platform::installFontSubstitutions();
   ui::setDefaultFormFont();
 
   platform::InstanceLink instances(QStringLiteral("tessaline"));

@@ -96,7 +96,8 @@ void DocumentModel::appendParagraphEnd(Alignment alignment, const CharFormat& fo
 
 void DocumentModel::appendBookmark(const QString& name, qsizetype start, qsizetype end) {
   bookmarks_.push_back({name, start, end});
-  if (bookmarksIndexed_) bookmarkIndex_.insert(name.toCaseFolded(), size_t(bookmarks_.size()) - 1);
+  if (bookmarksIndexed_)
+    bookmarkIndex_.insert_or_assign(name.toCaseFolded(), bookmarks_.size() - 1);
 }
 
 qsizetype DocumentModel::paragraphEndFrom(qsizetype at) const {
@@ -230,12 +231,11 @@ void DocumentModel::setAlignment(qsizetype start, qsizetype end, Alignment align
   }
 }
 
-const QHash<QString, size_t>& DocumentModel::bookmarkIndex() const {
+const std::map<QString, size_t>& DocumentModel::bookmarkIndex() const {
   if (!bookmarksIndexed_) {
     bookmarkIndex_.clear();
-    bookmarkIndex_.reserve(static_cast<qsizetype>(bookmarks_.size()));
     for (size_t i = 0; i < bookmarks_.size(); ++i)
-      bookmarkIndex_.insert(bookmarks_[i].name.toCaseFolded(), i);
+      bookmarkIndex_.insert_or_assign(bookmarks_[i].name.toCaseFolded(), i);
     bookmarksIndexed_ = true;
     ++bookmarkIndexBuilds_;
   }
@@ -244,27 +244,27 @@ const QHash<QString, size_t>& DocumentModel::bookmarkIndex() const {
 
 const Bookmark* DocumentModel::findBookmark(const QString& name) const {
   const auto& index = bookmarkIndex();
-  const auto it = index.constFind(name.toCaseFolded());
-  return it == index.constEnd() ? nullptr : &bookmarks_[*it];
+  const auto it = index.find(name.toCaseFolded());
+  return it == index.end() ? nullptr : &bookmarks_[it->second];
 }
 
 void DocumentModel::addBookmark(const QString& name, qsizetype start, qsizetype end) {
   const QString key = name.toCaseFolded();
   const auto& index = bookmarkIndex();
-  if (const auto it = index.constFind(key); it != index.constEnd()) {
-    bookmarks_[*it] = {name, start, end};
+  if (const auto it = index.find(key); it != index.end()) {
+    bookmarks_[it->second] = {name, start, end};
     return;
   }
   bookmarks_.push_back({name, start, end});
-  bookmarkIndex_.insert(key, bookmarks_.size() - 1);
+  bookmarkIndex_.emplace(key, bookmarks_.size() - 1);
 }
 
 bool DocumentModel::removeBookmark(const QString& name) {
-  const auto& index = bookmarkIndex();
-  const auto it = index.constFind(name.toCaseFolded());
-  if (it == index.constEnd()) return false;
+  bookmarkIndex();
+  const auto it = bookmarkIndex_.find(name.toCaseFolded());
+  if (it == bookmarkIndex_.end()) return false;
   // The last bookmark takes the hole: the order of bookmarks means nothing.
-  const size_t hole = *it;
+  const size_t hole = it->second;
   bookmarkIndex_.erase(it);
   if (hole + 1 != bookmarks_.size()) {
     bookmarks_[hole] = std::move(bookmarks_.back());

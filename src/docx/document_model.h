@@ -10,6 +10,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -134,7 +135,7 @@ class DocumentModel {
  private:
   std::int32_t intern(const CharFormat& format);
   void shiftBookmarks(qsizetype at, qsizetype by);
-  const QHash<QString, size_t>& bookmarkIndex() const;
+  const std::map<QString, size_t>& bookmarkIndex() const;
 
   std::vector<Element> elements_;
   std::vector<CharFormat> formats_;
@@ -145,8 +146,9 @@ class DocumentModel {
   std::vector<Bookmark> bookmarks_;
   // Case-folded name -> index into bookmarks_, made when a name is first
   // looked for (a bank is searched 150 times, a piece cut from it seldom)
-  // and kept up to date from then on: a paper inserts thousands.
-  mutable QHash<QString, size_t> bookmarkIndex_;
+  // and kept up to date from then on: a paper inserts thousands. Ordered:
+  // a few comparisons of short names cost less than hashing one.
+  mutable std::map<QString, size_t> bookmarkIndex_;
   mutable bool bookmarksIndexed_ = false;
   mutable int bookmarkIndexBuilds_ = 0;
 };

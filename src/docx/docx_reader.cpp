@@ -1,10 +1,11 @@
 #include <QBuffer>
 #include <QHash>
 #include <QImageReader>
-#include <QSet>
 #include <QUrl>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "docx/docx.h"
 #include "docx/docx_names.h"
@@ -504,15 +505,9 @@ class BodyReader {
   void bookmarkStart(XmlReader& x) {
     const QString id = x.attributeString(Ns::W, "id");
     const QString bookmarkName = x.attributeString(Ns::W, "name");
-    // Each hash lookup here counts: a bank holds a bookmark per question.
-    if (bookmarkName.isEmpty() || open_.size() >= kMaxBookmarks) return;
-    const qsizetype opened = open_.size();
-    auto& slot = open_[id];
-    if (open_.size() == opened) return;  // that id is open already
-    slot = {bookmarkName, doc_.size()};
-    const qsizetype starts = earliest_.size();
-    qsizetype& earliest = earliest_[bookmarkName.toLower()];
-    if (earliest_.size() > starts) earliest = doc_.size();
+    if (bookmarkName.isEmpty() || open_.size() >= size_t(kMaxBookmarks)) return;
+    if (!open_.try_emplace(id, bookmarkName, doc_.size()).second) return;  // open already
+    earliest_.try_emplace(bookmarkName.toLower(), doc_.size());
   }
 
   void bookmarkEnd(XmlReader& x) {
@@ -521,18 +516,16 @@ class BodyReader {
     // LibreOffice 7 writes a bookmark across paragraphs as a start that is
     // never closed and a second start of the same name where the end is:
     // the bookmark begins at the earliest open start of its name.
-    const QString bookmarkName = it->first;
+    const QString bookmarkName = it->second.first;
     const QString key = bookmarkName.toLower();
-    qsizetype start = it->second;
+    qsizetype start = it->second.second;
     open_.erase(it);
     if (const auto e = earliest_.find(key); e != earliest_.end()) {
-      start = std::min(start, *e);
+      start = std::min(start, e->second);
       earliest_.erase(e);
     }
-    if (names_.size() >= kMaxBookmarks) return;
-    const qsizetype made = names_.size();
-    names_.insert(key);
-    if (names_.size() > made) doc_.appendBookmark(bookmarkName, start, doc_.size());
+    if (names_.size() >= size_t(kMaxBookmarks)) return;
+    if (names_.insert(key).second) doc_.appendBookmark(bookmarkName, start, doc_.size());
   }
 
   void addPicture(const QString& relId, qint64 cx, qint64 cy) {
@@ -563,9 +556,11 @@ class BodyReader {
   const std::function<std::shared_ptr<const Picture>(const QString&, bool)>& picture_;
   const qint64 maxLength_;
   DocumentModel doc_;
-  QHash<QString, std::pair<QString, qsizetype>> open_;  // by id
-  QHash<QString, qsizetype> earliest_;                  // open starts by lower-case name
-  QSet<QString> names_;                                 // bookmarks made, lower-case
+  // Ordered, not hashed: a few bookmarks are open at once, and hashing a
+  // short name costs more than the comparisons that find it.
+  std::map<QString, std::pair<QString, qsizetype>> open_;  // by id
+  std::map<QString, qsizetype> earliest_;                  // open starts by lower-case name
+  std::set<QString> names_;                                // bookmarks made, lower-case
   XmlMemo<std::pair<RunProps, QString>> runPropsRead_;
   bool inParagraph_ = false;
   RunProps paragraphRun_;

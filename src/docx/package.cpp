@@ -1,5 +1,6 @@
 #include "docx/package.h"
 
+#include <libdeflate.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -44,6 +45,7 @@ PackageReader::PackageReader(QByteArray bytes, const PackageLimits& limits)
 
 PackageReader::~PackageReader() {
   if (archive_) zip_discard(archive_);
+  if (inflater_) libdeflate_free_decompressor(inflater_);
 }
 
 std::optional<QByteArray> PackageReader::failed(ReadError error) {
@@ -56,20 +58,31 @@ bool PackageReader::has(const QString& name) const { return index_.contains(name
 std::optional<QByteArray> PackageReader::part(const QString& name) {
   const auto it = index_.constFind(name.toLower());
   if (it == index_.constEnd()) return failed(ReadError::MissingPart);
-  zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(*it), 0);
-  if (!file) return failed(ReadError::CorruptPart);
-  // Inflated straight into the part, sized as the directory says but never
-  // beyond what may still be inflated; a size that lies only costs growing.
+  const auto entry = static_cast<zip_uint64_t>(*it);
+  // Inflated into the part, sized as the directory says but never beyond
+  // what may still be inflated; a size that lies only costs growing.
   const qint64 byRatio = limits_.inflateAllowance + limits_.maxInflateRatio * bytes_.size();
   const qint64 room =
       std::min({limits_.maxPartSize, std::min(limits_.maxTotalInflated, byRatio) - inflated_});
+  // Past the room, the part is the first to be over the cap it meets.
+  const ReadError over =
+      limits_.maxPartSize <= std::min(limits_.maxTotalInflated, byRatio) - inflated_
+          ? ReadError::PartTooLarge
+          : ReadError::ZipBomb;
   zip_stat_t st;
+  zip_stat_init(&st);
+  const bool stated = zip_stat_index(archive_, entry, 0, &st) == 0;
   const qint64 declared =
-      zip_stat_index(archive_, static_cast<zip_uint64_t>(*it), 0, &st) == 0 &&
-              (st.valid & ZIP_STAT_SIZE)
+      stated && (st.valid & ZIP_STAT_SIZE)
           ? static_cast<qint64>(std::min<zip_uint64_t>(st.size, zip_uint64_t(1) << 40))
           : 0;
   QByteArray out(std::clamp<qint64>(declared, 0, std::max<qint64>(room, 0)) + 1, Qt::Uninitialized);
+  const zip_uint64_t known = ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD | ZIP_STAT_CRC;
+  if (stated && (st.valid & known) == known && st.comp_method == ZIP_CM_DEFLATE &&
+      st.encryption_method == ZIP_EM_NONE)
+    return inflated(entry, st, std::move(out), room, over);
+  zip_file_t* file = zip_fopen_index(archive_, entry, 0);
+  if (!file) return failed(ReadError::CorruptPart);
   qint64 size = 0;
   ReadError error = ReadError::None;
   for (;;) {
@@ -97,6 +110,58 @@ std::optional<QByteArray> PackageReader::part(const QString& name) {
   if (error != ReadError::None) return failed(error);
   out.truncate(size);
   return out;
+}
+
+std::optional<QByteArray> PackageReader::inflated(zip_uint64_t entry, const zip_stat_t& st,
+                                                  QByteArray out, qint64 room, ReadError over) {
+  // The compressed bytes as they are, inflated in one call: libdeflate
+  // inflates about twice as fast as zlib does through libzip, and checksums
+  // far faster.
+  zip_file_t* file = zip_fopen_index(archive_, entry, ZIP_FL_COMPRESSED);
+  if (!file) return failed(ReadError::CorruptPart);
+  const qint64 stored =
+      st.valid & ZIP_STAT_COMP_SIZE
+          ? static_cast<qint64>(std::min<zip_uint64_t>(st.comp_size, bytes_.size()))
+          : 0;
+  QByteArray compressed(stored + 1, Qt::Uninitialized);
+  qint64 size = 0;
+  bool ok = true;
+  for (;;) {
+    if (size == compressed.size()) compressed.resize(2 * size);
+    const zip_int64_t n = zip_fread(file, compressed.data() + size,
+                                    static_cast<zip_uint64_t>(compressed.size() - size));
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    size += n;
+  }
+  zip_fclose(file);
+  if (!ok) return failed(ReadError::CorruptPart);
+  if (!inflater_) inflater_ = libdeflate_alloc_decompressor();
+  if (!inflater_) return failed(ReadError::CorruptPart);
+  for (;;) {
+    size_t made = 0;
+    const libdeflate_result result =
+        libdeflate_deflate_decompress(inflater_, compressed.constData(), static_cast<size_t>(size),
+                                      out.data(), static_cast<size_t>(out.size()), &made);
+    if (result == LIBDEFLATE_SUCCESS) {
+      inflated_ += static_cast<qint64>(made);
+      // As libzip refuses a part whose size or checksum is not the directory's.
+      if ((st.valid & ZIP_STAT_SIZE && st.size != made) ||
+          libdeflate_crc32(0, out.constData(), made) != st.crc)
+        return failed(ReadError::CorruptPart);
+      out.truncate(static_cast<qsizetype>(made));
+      return out;
+    }
+    if (result != LIBDEFLATE_INSUFFICIENT_SPACE) return failed(ReadError::CorruptPart);
+    // Each try inflates from the start again, so the room doubles.
+    if (out.size() > room) {
+      inflated_ += out.size();
+      return failed(over);
+    }
+    out.resize(std::min<qint64>(2 * out.size(), std::max<qint64>(room, 0) + 1));
+  }
 }
 
 const std::optional<QByteArray>& LazyPart::bytes() const {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -15,6 +16,8 @@
 
 struct zip;
 struct zip_source;
+struct zip_stat;
+struct libdeflate_decompressor;
 
 namespace tess::office {
 
@@ -36,10 +39,14 @@ class PackageReader {
 
  private:
   std::optional<QByteArray> failed(ReadError error);
+  // A deflated part, its checksum checked; `out` is sized as the directory says.
+  std::optional<QByteArray> inflated(std::uint64_t entry, const zip_stat& st, QByteArray out,
+                                     qint64 room, ReadError over);
 
   QByteArray bytes_;
   PackageLimits limits_;
   zip* archive_ = nullptr;
+  libdeflate_decompressor* inflater_ = nullptr;
   QHash<QString, qint64> index_;  // lower-case name -> entry
   qint64 inflated_ = 0;
   ReadError error_ = ReadError::None;

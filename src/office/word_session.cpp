@@ -42,6 +42,9 @@ struct EngineContext {
     if (reuse && last.path == path && last.size == st.st_size && last.mtimeNs == mtime &&
         last.inode == st.st_ino)
       return last.document;
+    // A reading that is to be replaced goes first, so that its memory,
+    // still warm, takes the new one.
+    last = {};
     const PackageLimits limits;
     if (st.st_size > limits.maxFileSize) return nullptr;
     QFile file(path);
@@ -68,7 +71,19 @@ struct EngineContext {
 struct OpenDocument {
   int id = 0;
   QString name;
-  office::DocumentModel doc;
+  // An opened file shares its reading until it is first changed: the bank
+  // is only searched and copied from, and copying its story costs more
+  // than searching it.
+  std::shared_ptr<const office::DocumentModel> read;
+  std::optional<office::DocumentModel> own;
+  const office::DocumentModel& doc() const { return own ? *own : *read; }
+  office::DocumentModel& edit() {
+    if (!own) {
+      own = *read;
+      read.reset();
+    }
+    return *own;
+  }
   bool added = false;
   bool shown = false;
   bool saved = true;
@@ -77,14 +92,14 @@ struct OpenDocument {
   CharFormat typing;
 
   // The insertion point cannot pass the document's last paragraph end.
-  qsizetype lastPosition() const { return doc.size() - 1; }
+  qsizetype lastPosition() const { return doc().size() - 1; }
   void collapseAt(qsizetype at) {
     selStart = selEnd = std::clamp<qsizetype>(at, 0, lastPosition());
-    typing = doc.formatAt(selEnd);
+    typing = doc().formatAt(selEnd);
   }
   void replaceSelection() {
     if (selStart == selEnd) return;
-    doc.remove(selStart, std::min(selEnd, lastPosition()));
+    edit().remove(selStart, std::min(selEnd, lastPosition()));
     selEnd = selStart;
   }
 };
@@ -118,7 +133,7 @@ struct SessionState {
     for (auto& d : docs) {
       if (!d->added || d->shown) continue;
       d->shown = true;
-      const auto bytes = writeDocx(d->doc);
+      const auto bytes = writeDocx(d->doc());
       if (!bytes) continue;
       if (const auto path = writeNewDocument(ctx->folder, *bytes)) {
         ctx->viewer.open(*path);
@@ -156,9 +171,9 @@ namespace word {
 bool Range::Copy() {
   OpenDocument* d = detail::document(s_, doc_);
   if (!d) return false;
-  const office::Bookmark* b = d->doc.findBookmark(bookmark_);
+  const office::Bookmark* b = d->doc().findBookmark(bookmark_);
   if (!b) return false;
-  const QImage picture = renderContent(d->doc.slice(b->start, b->end));
+  const QImage picture = renderContent(d->doc().slice(b->start, b->end));
   if (picture.isNull()) return false;
   s_.lock()->ctx->clipboard.setImage(picture);
   return true;
@@ -166,7 +181,7 @@ bool Range::Copy() {
 
 bool Bookmark::valid() const {
   OpenDocument* d = detail::document(s_, doc_);
-  return d && d->doc.findBookmark(name_);
+  return d && d->doc().findBookmark(name_);
 }
 
 word::Range Bookmark::Range() const {
@@ -180,7 +195,7 @@ word::Range Bookmark::Range() const {
 
 bool Bookmark::Delete() {
   OpenDocument* d = detail::document(s_, doc_);
-  if (!d || !d->doc.removeBookmark(name_)) return false;
+  if (!d || !d->edit().removeBookmark(name_)) return false;
   d->saved = false;
   return true;
 }
@@ -189,7 +204,7 @@ word::Bookmark Bookmarks::Item(const QString& name) const {
   word::Bookmark b;
   OpenDocument* d = detail::document(s_, doc_);
   if (!d) return b;
-  const office::Bookmark* found = d->doc.findBookmark(name);
+  const office::Bookmark* found = d->doc().findBookmark(name);
   if (!found) return b;
   b.s_ = s_;
   b.doc_ = doc_;
@@ -236,7 +251,7 @@ word::Document Documents::Add() {
   auto d = std::make_unique<OpenDocument>();
   d->id = s->nextId++;
   d->name = QStringLiteral("文档%1").arg(s->ctx->nextBlankNumber++);
-  d->doc = office::DocumentModel::blank();
+  d->own = office::DocumentModel::blank();
   d->added = true;
   d->collapseAt(0);
   s->active = d->id;
@@ -257,7 +272,7 @@ word::Document Documents::Open(const QString& fileName,
   auto d = std::make_unique<OpenDocument>();
   d->id = s->nextId++;
   d->name = QFileInfo(fileName).fileName();
-  d->doc = *read;
+  d->read = read;
   d->collapseAt(0);
   s->active = d->id;
   s->docs.push_back(std::move(d));
@@ -285,7 +300,7 @@ bool Font::setSize(float points) {
   if (!d || !std::isfinite(points) || points < 1 || points > 1638) return false;
   const double kept = std::round(points * 2.0) / 2.0;
   d->typing.size = kept;
-  d->doc.applyFormat(d->selStart, d->selEnd, std::nullopt, kept);
+  d->edit().applyFormat(d->selStart, d->selEnd, std::nullopt, kept);
   return true;
 }
 
@@ -293,14 +308,14 @@ bool Font::setName(const QString& name) {
   OpenDocument* d = detail::selected(s_);
   if (!d || name.trimmed().isEmpty()) return false;
   d->typing.fontName = name;
-  d->doc.applyFormat(d->selStart, d->selEnd, name, std::nullopt);
+  d->edit().applyFormat(d->selStart, d->selEnd, name, std::nullopt);
   return true;
 }
 
 bool ParagraphFormat::setAlignment(Alignment alignment) {
   OpenDocument* d = detail::selected(s_);
   if (!d) return false;
-  d->doc.setAlignment(d->selStart, d->selEnd, alignment);
+  d->edit().setAlignment(d->selStart, d->selEnd, alignment);
   return true;
 }
 
@@ -319,7 +334,7 @@ word::ParagraphFormat Selection::ParagraphFormat() const {
 bool Selection::InsertAfter(const QString& text) {
   OpenDocument* d = detail::selected(s_);
   if (!d) return false;
-  d->selEnd += d->doc.insertText(d->selEnd, text, d->typing);
+  d->selEnd += d->edit().insertText(d->selEnd, text, d->typing);
   d->saved = false;
   return true;
 }
@@ -328,7 +343,7 @@ bool Selection::TypeText(const QString& text) {
   OpenDocument* d = detail::selected(s_);
   if (!d) return false;
   d->replaceSelection();
-  d->selEnd += d->doc.insertText(d->selEnd, text, d->typing);
+  d->selEnd += d->edit().insertText(d->selEnd, text, d->typing);
   d->selStart = d->selEnd;
   d->saved = false;
   return true;
@@ -352,7 +367,7 @@ bool Selection::InsertFile(const QString& fileName, const QString& range,
   }
   piece.removeBookmark(QStringLiteral("_GoBack"));  // Word's own last-edit mark
   d->replaceSelection();
-  const qsizetype n = d->doc.insertContent(d->selEnd, piece);
+  const qsizetype n = d->edit().insertContent(d->selEnd, piece);
   d->collapseAt(d->selEnd + n);
   d->saved = false;
   return true;

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -28,6 +29,35 @@ const QByteArray kBodyClose = "</w:body></w:document>";
 
 QByteArray goodDocx() { return *writeDocx(testing::bankDocument()); }
 
+// A package with one 32-bit field of the main part's entry changed, in its
+// local header and in the central directory alike.
+QByteArray withMainPartField(QByteArray b, int localOffset, int centralOffset,
+                             const std::function<quint32(quint32)>& change) {
+  const QByteArray name = "word/document.xml";
+  const auto patch = [&](const char* signature, int nameOffset, int fieldOffset) {
+    for (qsizetype at = b.indexOf(signature); at >= 0; at = b.indexOf(signature, at + 4)) {
+      if (b.mid(at + nameOffset, name.size()) != name) continue;
+      auto* field = reinterpret_cast<uchar*>(b.data() + at + fieldOffset);
+      qToLittleEndian(change(qFromLittleEndian<quint32>(field)), field);
+    }
+  };
+  patch("PK\x03\x04", 30, localOffset);
+  patch("PK\x01\x02", 46, centralOffset);
+  return b;
+}
+QByteArray withWrongChecksum(QByteArray b) {
+  return withMainPartField(std::move(b), 14, 16, [](quint32 crc) { return crc ^ 1; });
+}
+QByteArray withWrongSize(QByteArray b) {
+  return withMainPartField(std::move(b), 22, 24, [](quint32 size) { return size / 2; });
+}
+// A main part large enough to be deflated.
+QByteArray deflatedDocx() {
+  QByteArray body = kBodyOpen;
+  for (int i = 0; i < 400; ++i) body += "<w:p><w:r><w:t>压缩的正文</w:t></w:r></w:p>";
+  return packageWithBody(body + kBodyClose);
+}
+
 struct BadInput {
   const char* what;
   ReadError why;
@@ -47,6 +77,13 @@ const BadInput kBadInputs[] = {
        for (int i = 0; i < 40; ++i) b[at + i] = static_cast<char>(b[at + i] ^ 0x5A);
        return b;
      }},
+    {"a wrong checksum", ReadError::CorruptPart, [] { return withWrongChecksum(goodDocx()); }},
+    {"a wrong checksum of deflated data", ReadError::CorruptPart,
+     [] { return withWrongChecksum(deflatedDocx()); }},
+    {"a part larger than its entry says", ReadError::CorruptPart,
+     [] { return withWrongSize(goodDocx()); }},
+    {"a deflated part larger than its entry says", ReadError::CorruptPart,
+     [] { return withWrongSize(deflatedDocx()); }},
     {"malformed XML", ReadError::MalformedXml,
      [] { return packageWithBody(kBodyOpen + "<w:p><w:r><w:t>断</w:r></w:p>" + kBodyClose); }},
     {"unclosed XML", ReadError::MalformedXml,

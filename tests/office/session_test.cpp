@@ -81,6 +81,24 @@ TEST_F(WordSessionTest, BankOpenedHiddenIsFoundByFileNameAndCopiesAPictureOfARan
   EXPECT_TRUE(office.viewer.opened.isEmpty());
 }
 
+TEST_F(WordSessionTest, ChangingAnOpenedFileLeavesWhatIsInsertedFromItAsTheFileHasIt) {
+  const QString key = QStringLiteral("单选题第1题");
+  const QString question = bookmarkText(testing::bankDocument(), key);
+  auto word = office.word.start();
+  word::Document opened = word->Documents().Open(bankPath, false);
+  ASSERT_TRUE(opened.valid());
+  ASSERT_TRUE(word->Selection().TypeText(QStringLiteral("改动")));
+  ASSERT_TRUE(opened.Bookmarks().Item(key).Delete());
+  EXPECT_FALSE(opened.Bookmarks().Item(key).valid());
+  ASSERT_TRUE(word->Documents().Add().valid());
+  ASSERT_TRUE(word->Selection().InsertFile(bankPath, key));
+  word::Document again = word->Documents().Open(bankPath, false);
+  EXPECT_TRUE(again.Bookmarks().Item(key).valid());
+  ASSERT_TRUE(word->setVisible(true));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bookmarkText(shown(), key), question);
+}
+
 TEST_F(WordSessionTest, OpenFailsForMissingFilesAndEverythingFailsAfterQuit) {
   auto word = office.word.start();
   EXPECT_FALSE(word->Documents().Open(programFolder + QStringLiteral("/none.dll"), false).valid());

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "docx/docx_names.h"
+#include "docx/xml_writer.h"
 
 namespace tess::office {
 
@@ -27,11 +28,6 @@ constexpr std::array<std::uint8_t, 256> nameTable() {
 constexpr std::array<std::uint8_t, 256> kName = nameTable();
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-bool isXmlChar(char32_t c) {
-  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-         (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-}
 
 // Whether UTF-8 text holds only characters XML allows, refusing '<' in a
 // value too; `plain` tells whether it holds no reference and no line end or
@@ -68,24 +64,6 @@ bool allowedChars(QByteArrayView v, bool value, bool& plain) {
     }
   }
   return true;
-}
-
-void appendUtf8(QByteArray& out, char32_t c) {
-  if (c < 0x80) {
-    out.append(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.append(static_cast<char>(0xC0 | (c >> 6)));
-    out.append(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.append(static_cast<char>(0xE0 | (c >> 12)));
-    out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.append(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.append(static_cast<char>(0xF0 | (c >> 18)));
-    out.append(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.append(static_cast<char>(0x80 | (c & 0x3F)));
-  }
 }
 
 Ns namespaceOf(QByteArrayView uri) {
@@ -630,11 +608,11 @@ bool XmlReader::decode(QByteArrayView raw, QByteArray& out, bool attribute) {
                (hex && ((d >= 'a' && d <= 'f') || (d >= 'A' && d <= 'F')));
       });
       const uint code = ok ? digits.toUInt(&ok, hex ? 16 : 10) : 0;
-      if (!ok || !isXmlChar(code)) {
+      if (!ok || !xml::isXmlChar(code)) {
         fail(ReadError::MalformedXml);
         return false;
       }
-      appendUtf8(out, code);
+      xml::appendUtf8(out, code);
     } else {
       fail(ReadError::MalformedXml);  // no entity is declared
       return false;

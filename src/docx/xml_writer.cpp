@@ -2,12 +2,30 @@
 
 namespace tess::office::xml {
 
-namespace {
-
 bool isXmlChar(char32_t c) {
   return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
          (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
+
+void appendUtf8(QByteArray& out, char32_t c) {
+  if (c < 0x80) {
+    out.append(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.append(static_cast<char>(0xC0 | (c >> 6)));
+    out.append(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.append(static_cast<char>(0xE0 | (c >> 12)));
+    out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.append(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.append(static_cast<char>(0xF0 | (c >> 18)));
+    out.append(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.append(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+namespace {
 
 void appendEscaped(QByteArray& out, QStringView text, bool value) {
   const char16_t* p = text.utf16();
@@ -44,21 +62,7 @@ void appendEscaped(QByteArray& out, QStringView text, bool value) {
       continue;
     }
     if (!isXmlChar(c)) continue;
-    if (c < 0x80) {
-      out.append(static_cast<char>(c));
-    } else if (c < 0x800) {
-      out.append(static_cast<char>(0xC0 | (c >> 6)));
-      out.append(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      out.append(static_cast<char>(0xE0 | (c >> 12)));
-      out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.append(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      out.append(static_cast<char>(0xF0 | (c >> 18)));
-      out.append(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.append(static_cast<char>(0x80 | (c & 0x3F)));
-    }
+    appendUtf8(out, c);
   }
 }
 

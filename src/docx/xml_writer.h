@@ -13,6 +13,11 @@ namespace tess::office::xml {
 inline constexpr char kDeclaration[] =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 
+// Whether XML can hold the code point at all.
+bool isXmlChar(char32_t c);
+// One code point as UTF-8.
+void appendUtf8(QByteArray& out, char32_t c);
+
 // Text as UTF-8, with &, < and > escaped.
 void appendText(QByteArray& out, QStringView text);
 // ` name="value"`, the value escaped as text and quotes too.

@@ -76,17 +76,22 @@ void centredText(QPainter& p, QPointF baseline, const QString& marked, int pixel
   text(p, baseline - QPointF(markedWidth(marked, pixels) / 2, 0), marked, pixels);
 }
 
+// A filled head with its tip at `tip`, coming from `from`'s direction.
+void arrowHead(QPainter& p, QPointF from, QPointF tip) {
+  const qreal a = qDegreesToRadians(QLineF(tip, from).angle());
+  const auto wing = [&](qreal turn) {
+    return tip + QPointF(qCos(a + turn) * 7, -qSin(a + turn) * 7);
+  };
+  p.setPen(QPen(kInk, 1.2));
+  p.setBrush(kInk);
+  p.drawPolygon(QPolygonF({tip, wing(0.4), wing(-0.4)}));
+}
+
 void arrow(QPainter& p, QPointF from, QPointF to) {
   p.save();
   p.setPen(QPen(kInk, 1.2));
   p.drawLine(from, to);
-  const QLineF line(to, from);
-  const qreal a = qDegreesToRadians(line.angle());
-  const auto wing = [&](qreal turn) {
-    return to + QPointF(qCos(a + turn) * 7, -qSin(a + turn) * 7);
-  };
-  p.setBrush(kInk);
-  p.drawPolygon(QPolygonF({to, wing(0.4), wing(-0.4)}));
+  arrowHead(p, from, to);
   p.restore();
 }
 
@@ -226,9 +231,12 @@ void cellOutline(QPainter& p, QPointF c) {
   p.drawEllipse(c, 62, 72);
 }
 
+// Fibres from the pole to the centromeres at `ends`, drawn over the
+// chromosomes so that each visibly reaches its centromere.
 void spindle(QPainter& p, QPointF pole, const std::vector<QPointF>& ends) {
   p.setPen(QPen(kShade, 0.8));
   for (const QPointF& e : ends) p.drawLine(pole, e);
+  for (const QPointF& e : ends) centromere(p, e);
 }
 
 QImage meiosisCells() {
@@ -242,12 +250,12 @@ QImage meiosisCells() {
     cellOutline(p, c);
     const std::vector<QPointF> upper{{62, mid - 18}, {100, mid - 13}},
         lower{{62, mid + 18}, {100, mid + 13}};
-    spindle(p, QPointF(80, top), upper);
-    spindle(p, QPointF(80, bottom), lower);
     replicated(p, upper[0], 26, kDark);
     replicated(p, lower[0], 26, kShade);
     replicated(p, upper[1], 16, kDark);
     replicated(p, lower[1], 16, kShade);
+    spindle(p, QPointF(80, top), upper);
+    spindle(p, QPointF(80, bottom), lower);
     centredText(p, QPointF(80, 182), QStringLiteral("甲"));
   }
   // 乙: sister chromatids parted; each pole one long and one short chromosome.
@@ -256,12 +264,12 @@ QImage meiosisCells() {
     cellOutline(p, c);
     const std::vector<QPointF> up{{220, mid - 40}, {250, mid - 40}},
         down{{220, mid + 40}, {250, mid + 40}};
-    spindle(p, QPointF(235, top), up);
-    spindle(p, QPointF(235, bottom), down);
     pulled(p, up[0], 26, true, kDark);
     pulled(p, up[1], 16, true, kShade);
     pulled(p, down[0], 26, false, kDark);
     pulled(p, down[1], 16, false, kShade);
+    spindle(p, QPointF(235, top), up);
+    spindle(p, QPointF(235, bottom), down);
     centredText(p, QPointF(235, 182), QStringLiteral("乙"));
   }
   // 丙: sister chromatids parted; each pole both members of both pairs.
@@ -274,14 +282,14 @@ QImage meiosisCells() {
       up.emplace_back(x, mid - 40);
       down.emplace_back(x, mid + 40);
     }
-    spindle(p, QPointF(390, top), up);
-    spindle(p, QPointF(390, bottom), down);
     const qreal lengths[] = {26, 26, 16, 16};
     const QColor fills[] = {kDark, kShade, kDark, kShade};
     for (int i = 0; i < 4; ++i) {
       pulled(p, up[i], lengths[i], true, fills[i]);
       pulled(p, down[i], lengths[i], false, fills[i]);
     }
+    spindle(p, QPointF(390, top), up);
+    spindle(p, QPointF(390, bottom), down);
     centredText(p, QPointF(390, 182), QStringLiteral("丙"));
   }
   return image;
@@ -435,7 +443,10 @@ QImage translation() {
     p.drawLine(QPointF(baseX(i), line), QPointF(baseX(i), line - 8));
     centredText(p, QPointF(baseX(i), line - 12), bases.mid(i, 1));
   }
-  text(p, QPointF(488, line + 5), QStringLiteral("mRNA"));
+  const QString fivePrime = QStringLiteral("5′");
+  text(p, QPointF(34 - markedWidth(fivePrime), line + 5), fivePrime);
+  text(p, QPointF(486, line + 5), QStringLiteral("3′"));
+  text(p, QPointF(440, line + 22), QStringLiteral("mRNA"));
   // The tRNA: anticodon loop, stem and the amino acid at its top.
   const QString anticodon = QStringLiteral("GCU");
   const qreal loopY = line - 40;
@@ -526,10 +537,17 @@ QImage phageSteps() {
   p.drawLine(QPointF(364, 24), QPointF(338, 118));
   bacterium(p, QRectF(318, 96, 22, 11));
   bacterium(p, QRectF(348, 104, 22, 11));
-  phage(p, QPointF(326, 76), 5, 30);
-  phage(p, QPointF(360, 80), 5, -20);
+  phage(p, QPointF(325, 72), 5, 30);
+  phage(p, QPointF(368, 74), 5, -20);
+  // The stirring: an arc round the rod, in front of it, clear of the phages.
+  const QRectF swirl(331, 80, 28, 12);
+  QPainterPath stir;
+  stir.arcMoveTo(swirl, 160);
+  stir.arcTo(swirl, 160, 200);
   p.setPen(QPen(kInk, 1));
-  p.drawArc(QRectF(322, 70, 46, 22), 200 * 16, 140 * 16);
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(stir);
+  arrowHead(p, stir.pointAtPercent(0.9), stir.currentPosition());
   centredText(p, QPointF(345, 150), QStringLiteral("③搅拌"));
   arrow(p, QPointF(388, 80), QPointF(416, 80));
   // ④ centrifuged: supernatant over a pellet of bacteria.

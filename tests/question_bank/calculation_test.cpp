@@ -399,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
         Calculation{"单选题第32题",
                     [] {
                       const Trait purple = allOf({dom(0), dom(1)});
-                      return one(ratioOf(self(AaBb), {purple, notThis(purple)}));
+                      return one(ratioOf(cross(AaBb, of({"aa", "Bb"})), {purple, notThis(purple)}));
                     }},
         Calculation{"单选题第33题",
                     [] {
@@ -655,7 +655,10 @@ INSTANTIATE_TEST_SUITE_P(
         Calculation{"实验题第11题",
                     [] {
                       const Trait purple = allOf({dom(0), dom(1)});
-                      return QStringList{ratioOf(cross(AaBb, aabb), {purple, notThis(purple)})};
+                      const Population white = given(self(AaBb), notThis(purple));
+                      return QStringList{
+                          text(prob(white, homozygous())),
+                          ratioOf(cross(AaBb, of({"AA", "bb"})), {purple, notThis(purple)})};
                     }},
         Calculation{"实验题第12题",
                     [] {

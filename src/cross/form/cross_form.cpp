@@ -35,8 +35,9 @@ CrossForm::CrossForm(ui::FormHost& host, const platform::Services& services,
 void CrossForm::layOutControls(QWidget* w) {
   // Small enough for the thirteen lines of two gamete lists in Label1.
   w->setFont(ui::designFont(QStringLiteral("微软雅黑"), 8.5));
+  // As wide as the window: the design's 12090 left a pixel column bare.
   c->Image45 =
-      ui::addBackground(w, "Image45", QStringLiteral(":/art/cross/background.jpg"), 12090, 8820);
+      ui::addBackground(w, "Image45", QStringLiteral(":/art/cross/background.jpg"), 12108, 8820);
 
   c->Label11 =
       ui::addLabel(w, "Label11", shell::BackgroundMusicToggle::kPlayCaption, 8685, 1560, 1185, 240);

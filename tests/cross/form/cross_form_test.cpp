@@ -85,7 +85,7 @@ TEST_F(CrossLab, TheFormStandsAsDesigned) {
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Orlimo遗传——杂交模拟实验"));
   EXPECT_EQ(w->size(), ui::twipsSize(12108, 8796));
   const testing::Placed designs[] = {
-      {"Image45", {0, 0, 12090, 8820}},
+      {"Image45", {0, 0, 12108, 8820}},
       {"Label11", {8685, 1560, 1185, 240}, "播放背景音乐"},
       {"Label12", {10215, 1545, 1170, 210}, "更换背景音乐"},
       {"Label2", {720, 2280, 2295, 255}, "第1对相对性状（显/隐）"},

@@ -55,6 +55,14 @@ constexpr Matrix kDeuteranomaly{{{0.498864, 0.674741, -0.173604},
                                  {0.205199, 0.754872, 0.039929},
                                  {-0.011131, 0.030969, 0.980162}}};
 
+// The same at severity 1.0.
+constexpr Matrix kMachadoProtanopia{{{0.152286, 1.052583, -0.204868},
+                                     {0.114503, 0.786281, 0.099216},
+                                     {-0.003882, -0.048116, 1.051998}}};
+constexpr Matrix kMachadoDeuteranopia{{{0.367322, 0.860646, -0.227968},
+                                       {0.280085, 0.672501, 0.047413},
+                                       {-0.011820, 0.042940, 0.968881}}};
+
 const Matrix& lmsFromRgb() {
   static const Matrix m = product(kLmsFromXyz, kXyzFromRgb);
   return m;
@@ -211,6 +219,8 @@ LinearRgb seenWith(Vision vision, const LinearRgb& colour) {
     case Vision::Deuteranopia: return rgb(times(deuteranopia(), vec(colour)));
     case Vision::Protanomaly: return rgb(times(kProtanomaly, vec(colour)));
     case Vision::Deuteranomaly: return rgb(times(kDeuteranomaly, vec(colour)));
+    case Vision::MachadoProtanopia: return rgb(times(kMachadoProtanopia, vec(colour)));
+    case Vision::MachadoDeuteranopia: return rgb(times(kMachadoDeuteranopia, vec(colour)));
   }
   return colour;
 }

@@ -2,8 +2,8 @@
 // The colour science the plates are made and checked with: sRGB (IEC
 // 61966-2-1), CIELAB under D65, the CIEDE2000 colour difference (Sharma, Wu
 // and Dalal 2005), cone excitations (Smith and Pokorny), the dichromat
-// simulation of Viénot, Brettel and Mollon 1999 and the anomalous-trichromat
-// matrices of Machado, Oliveira and Fernandes 2009.
+// simulation of Viénot, Brettel and Mollon 1999 and the matrices of Machado,
+// Oliveira and Fernandes 2009 for anomalous trichromats and dichromats.
 
 #include <QRgb>
 
@@ -52,6 +52,10 @@ enum class Vision {
   Deuteranopia,   // Viénot, Brettel and Mollon 1999
   Protanomaly,    // Machado 2009, severity 0.6
   Deuteranomaly,  // Machado 2009, severity 0.6
+  // Machado 2009 at severity 1.0: a second model of the dichromats, which
+  // does not confuse the colours of one confusion line quite exactly.
+  MachadoProtanopia,
+  MachadoDeuteranopia,
 };
 
 // How a viewer with `vision` sees `colour`, as the colour a normal viewer

@@ -21,35 +21,16 @@ struct DotSizes {
 constexpr DotSizes kDots{1.4, 4.6, 0.6};
 
 // How digits and letters are set: the face, its weight and the room between
-// glyphs at 100 pixels, a vertical stretch, the width added to every stroke
-// and the box of a row of three.
+// glyphs at 100 pixels, the width added to every stroke and the box of a row
+// of three.
 struct Lettering {
   const char* family;
   QFont::Weight weight;
   double spacing;
-  double stretch;
   double stroke;
   QSizeF rowOfThree;
 };
-constexpr Lettering kLettering{"DejaVu Sans Condensed", QFont::Bold, 12, 1, 3, {180, 116}};
-
-// A figure hidden from both red-green types stands out only by its hue
-// against a ground of two others, so it reads where its strokes hold three
-// dots abreast and its counters and the gaps between glyphs as many: thin
-// glyphs, tall and broadly stroked, on slightly smaller dots.
-constexpr DotSizes kHueOnlyDots{1.4, 4.2, 0.5};
-constexpr Lettering kHueOnlyLettering{"DejaVu Sans", QFont::ExtraLight, 22, 1.3, 13, {196, 124}};
-// Ground dots closer than this to each other take different shades where
-// they can, so the ground's two colours are mixed evenly and no clump of
-// either reads as part of a figure.
-constexpr double kMixingReach = 3;
-
-const FigureDesign* hiddenFromBoth(const PlateDesign& design) {
-  for (const FigureDesign& f : design.figures) {
-    if (f.hiddenFrom == HiddenFrom::ProtansAndDeutans) return &f;
-  }
-  return nullptr;
-}
+constexpr Lettering kLettering{"DejaVu Sans Condensed", QFont::Bold, 12, 3, {180, 116}};
 
 // A generator whose numbers are the same with every standard library.
 class Draws {
@@ -111,15 +92,15 @@ std::vector<Dot> packDots(Draws& draws, DotSizes sizes) {
   return dots;
 }
 
-QPainterPath glyphOutline(const QString& text, const Lettering& lettering) {
-  QFont font(QString::fromLatin1(lettering.family));
-  font.setWeight(lettering.weight);
+QPainterPath glyphOutline(const QString& text) {
+  QFont font(QString::fromLatin1(kLettering.family));
+  font.setWeight(kLettering.weight);
   font.setPixelSize(100);
   // The blanks between digits would cost height in a full row.
-  font.setLetterSpacing(QFont::AbsoluteSpacing, lettering.spacing);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, kLettering.spacing);
   QPainterPath path;
   path.addText(0, 0, font, text);
-  return QTransform::fromScale(1, lettering.stretch).map(path);
+  return path;
 }
 
 // Strokes of dots read best when they are several dots wide.
@@ -167,15 +148,17 @@ QPainterPath goldfish() {
   return fish.subtracted(ellipse({-32, -6}, 4.5, 4.5));                  // the eye
 }
 
-// A sitting rabbit facing right, its ears up.
+// A sitting rabbit in profile facing right: a round head on a short neck,
+// two long ears fanned apart above it, a hunched body and a round tail.
 QPainterPath rabbit() {
-  QPainterPath r = ellipse({-8, 24}, 34, 26);    // body
-  r = r.united(ellipse({24, -4}, 18, 16));       // head
-  r = r.united(ellipse({20, -42}, 7, 25, -10));  // ears
-  r = r.united(ellipse({34, -40}, 7, 25, 14));
-  r = r.united(ellipse({-42, 12}, 10, 10));          // tail
-  r = r.united(ellipse({14, 46}, 16, 6));            // fore paw
-  return r.subtracted(ellipse({30, -8}, 3.5, 3.5));  // the eye
+  QPainterPath r = ellipse({-8, 26}, 33, 25, -12);  // body
+  r = r.united(ellipse({22, -8}, 17, 16));          // head
+  r = r.united(ellipse({10, 4}, 9, 12, 30));        // neck
+  r = r.united(ellipse({0, -44}, 9, 24, -28));      // ears
+  r = r.united(ellipse({34, -47}, 9, 24, 16));
+  r = r.united(ellipse({-40, 34}, 10, 10));           // tail
+  r = r.united(ellipse({18, 48}, 14, 6));             // fore paw
+  return r.subtracted(ellipse({28, -11}, 3.5, 3.5));  // the eye
 }
 
 // A swimming duck facing left: a round head on a neck, a long flat bill.
@@ -188,19 +171,20 @@ QPainterPath duck() {
   return d.subtracted(ellipse({-20, -29}, 3.5, 3.5));
 }
 
-// Where a figure stands: the rabbit and the duck side by side, digits and
-// letters as large as the circle lets them be.
-QRectF figureBox(Shape shape, const QString& glyphs, const Lettering& lettering) {
+// Where a figure stands: the rabbit and the duck side by side, the rabbit's
+// ears rising above the duck, apart enough for their outlines to stay two;
+// digits and letters as large as the circle lets them be.
+QRectF figureBox(Shape shape, const QString& glyphs) {
   const double x = kPlateCentre.x();
   const double y = kPlateCentre.y();
   switch (shape) {
-    case Shape::Rabbit: return QRectF(x - 96, y - 66, 96, 126);
-    case Shape::Duck: return QRectF(x + 2, y - 48, 98, 100);
+    case Shape::Rabbit: return QRectF(x - 92, y - 82, 88, 132);
+    case Shape::Duck: return QRectF(x + 4, y - 30, 90, 80);
     case Shape::Goldfish: return QRectF(x - 80, y - 64, 160, 128);
     case Shape::Glyphs: break;
   }
   if (glyphs.size() >= 3) {
-    const QSizeF row = lettering.rowOfThree;
+    const QSizeF row = kLettering.rowOfThree;
     return QRectF(QPointF(x - row.width() / 2, y - row.height() / 2), row);
   }
   if (glyphs.size() == 2) return QRectF(x - 80, y - 64, 160, 128);
@@ -235,6 +219,12 @@ void drawGround(QPainter& p, int plate) {
   p.drawEllipse(kPlateCentre, kRingRadius, kRingRadius);
   p.setPen(QPen(QColor(190, 100, 20), 1));
   p.drawEllipse(kPlateCentre, kRingRadius + 3, kRingRadius + 3);
+}
+
+LinearRgb figureColour(QRgb ground, const FigureDesign& f) {
+  LinearRgb c = withConeContrast(linearFromRgb(ground), Cone::L, f.lContrast);
+  c = withConeContrast(c, Cone::M, f.mContrast);
+  return withConeContrast(c, Cone::S, f.sContrast);
 }
 
 }  // namespace
@@ -287,12 +277,14 @@ const PlateDesign& plateDesign(int plate) {
   using enum HiddenFrom;
   // Ground colour; figures as shape, whom they hide from and the contrasts of
   // the L, M and S cones against the ground; whether the plate is for colour
-  // weakness. The weak plates change the cones less.
+  // weakness. The weak plates change the cones less. Plates 2 and 4 set the
+  // figure's light so that protans and deutans see its dots about as much
+  // darker and lighter than the ground's.
   static const std::array<PlateDesign, kPlateCount> designs{{
       {qRgb(120, 140, 170), {{Glyphs, Nobody, 0.25, 0.05, -0.72}}},
-      {qRgb(159, 151, 129), {{Glyphs, ProtansAndDeutans, 0.246, 0.227}}},
+      {qRgb(155, 170, 120), {{Glyphs, ProtansAndDeutans, 0.079, -0.055, 0.012}}},
       {qRgb(110, 140, 110), {{Glyphs, Protans, 0.45}}},
-      {qRgb(165, 165, 150), {{Glyphs, ProtansAndDeutans, 0.29, 0.22}}},
+      {qRgb(125, 140, 100), {{Glyphs, ProtansAndDeutans, 0.04, -0.1, -0.03}}},
       {qRgb(200, 200, 140), {{Glyphs, Deutans, 0, -0.1}}, true},
       {qRgb(200, 160, 120), {{Glyphs, Protans, -0.12}}, true},
       {qRgb(120, 150, 80), {{Glyphs, Protans, 0.5}}},
@@ -307,36 +299,13 @@ const PlateDesign& plateDesign(int plate) {
   return designs.at(size_t(plate - 1));
 }
 
-std::vector<LinearRgb> groundColours(const PlateDesign& design) {
-  const LinearRgb ground = linearFromRgb(design.ground);
-  if (const FigureDesign* f = hiddenFromBoth(design)) {
-    return {withConeContrast(ground, Cone::L, f->lContrast),
-            withConeContrast(ground, Cone::M, f->mContrast)};
-  }
-  return {ground};
-}
-
-std::vector<LinearRgb> figureColours(const PlateDesign& design, int figure) {
-  const FigureDesign& f = design.figures.at(size_t(figure));
-  const LinearRgb ground = linearFromRgb(design.ground);
-  if (f.hiddenFrom == HiddenFrom::ProtansAndDeutans) {
-    return {ground,
-            withConeContrast(withConeContrast(ground, Cone::L, f.lContrast), Cone::M, f.mContrast)};
-  }
-  LinearRgb c = withConeContrast(ground, Cone::L, f.lContrast);
-  c = withConeContrast(c, Cone::M, f.mContrast);
-  return {withConeContrast(c, Cone::S, f.sContrast)};
-}
-
 QPainterPath figureOutline(int plate, int figure) {
   const PlateDesign& design = plateDesign(plate);
   const Shape shape = design.figures.at(size_t(figure)).shape;
   const QString glyphs = readByNormalVision(plate).remove(QLatin1Char(' '));
-  const Lettering& lettering = hiddenFromBoth(design) ? kHueOnlyLettering : kLettering;
-  const QRectF box = figureBox(shape, glyphs, lettering);
+  const QRectF box = figureBox(shape, glyphs);
   switch (shape) {
-    case Shape::Glyphs:
-      return thickened(fitted(glyphOutline(glyphs, lettering), box), lettering.stroke);
+    case Shape::Glyphs: return thickened(fitted(glyphOutline(glyphs), box), kLettering.stroke);
     case Shape::Goldfish: return fitted(goldfish(), box);
     case Shape::Rabbit: return fitted(rabbit(), box);
     case Shape::Duck: return fitted(duck(), box);
@@ -347,35 +316,27 @@ QPainterPath figureOutline(int plate, int figure) {
 std::vector<Dot> plateDots(int plate) {
   const PlateDesign& design = plateDesign(plate);
   Draws draws{unsigned(plate)};
-  std::vector<Dot> dots = packDots(draws, hiddenFromBoth(design) ? kHueOnlyDots : kDots);
+  std::vector<Dot> dots = packDots(draws, kDots);
   std::vector<QPainterPath> outlines;
-  for (int i = 0; i < int(design.figures.size()); ++i) outlines.push_back(figureOutline(plate, i));
-  const std::vector<LinearRgb> ground = groundColours(design);
-  std::vector<std::vector<LinearRgb>> figures;
-  for (int i = 0; i < int(design.figures.size()); ++i) figures.push_back(figureColours(design, i));
-  for (size_t n = 0; n < dots.size(); ++n) {
-    Dot& dot = dots[n];
+  std::vector<LinearRgb> figures;
+  for (int i = 0; i < int(design.figures.size()); ++i) {
+    outlines.push_back(figureOutline(plate, i));
+    figures.push_back(figureColour(design.ground, design.figures[size_t(i)]));
+  }
+  const LinearRgb ground = linearFromRgb(design.ground);
+  for (Dot& dot : dots) {
     for (int i = 0; i < int(outlines.size()); ++i) {
       if (outlines[size_t(i)].contains(dot.centre)) {
         dot.figure = i;
         break;
       }
     }
-    const std::vector<LinearRgb>& shades = dot.figure < 0 ? ground : figures[size_t(dot.figure)];
-    dot.shade = draws.below(int(shades.size()));
-    if (dot.figure < 0 && ground.size() == 2) {
-      int near[2] = {0, 0};
-      for (size_t m = 0; m < n; ++m) {
-        const Dot& other = dots[m];
-        if (other.figure < 0 &&
-            QLineF(other.centre, dot.centre).length() < other.radius + dot.radius + kMixingReach) {
-          ++near[other.shade];
-        }
-      }
-      if (near[0] != near[1]) dot.shade = near[0] < near[1] ? 0 : 1;
-    }
+    // Each dot draws a shade before its lightness; there is one shade, but
+    // the draw keeps the lightness of every dot where the plates have it.
+    draws.uniform();
     dot.level = draws.below(int(kLightness.size()));
-    dot.colour = rgbFromLinear(scaled(shades[size_t(dot.shade)], kLightness[size_t(dot.level)]));
+    const LinearRgb& colour = dot.figure < 0 ? ground : figures[size_t(dot.figure)];
+    dot.colour = rgbFromLinear(scaled(colour, kLightness[size_t(dot.level)]));
   }
   return dots;
 }

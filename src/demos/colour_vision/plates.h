@@ -38,16 +38,16 @@ enum class Shape {
   Duck,
 };
 
-// Whom a figure is hidden from: the colour-deficient viewers whose confusion
-// lines join its colours to the ground's.
+// Whom a figure is hidden from: the colour-deficient viewers who cannot tell
+// its colour from the ground's.
 enum class HiddenFrom { Nobody, Protans, Deutans, ProtansAndDeutans };
 
-// A figure's colours are the ground's with changed cone excitations. Hidden
-// from protans: L only; from deutans: M only. Hidden from both: the ground's
-// two shades change L alone and M alone, while the figure keeps the colour
-// and changes both in its second shade; so each figure colour shares a
-// protan line with one ground shade and a deutan line with the other, and
-// the figure is one hue between the ground's reddish and greenish dots.
+// A figure's colour is the ground's with changed cone excitations. Hidden
+// from protans: L only; from deutans: M only. Hidden from both: L up and M
+// down by a few hundredths, so that figure and ground differ along the
+// red-green direction, which both types lose, at nearly the same luminance.
+// What each type is left with, the figure a little darker for protans and a
+// little lighter for deutans, is lost among the dots' own lightness.
 struct FigureDesign {
   Shape shape;
   HiddenFrom hiddenFrom;
@@ -66,11 +66,6 @@ struct PlateDesign {
 
 const PlateDesign& plateDesign(int plate);
 
-// The ground's colours (one, or two for a figure hidden from both), then the
-// colours of a figure (one, or two), at full lightness.
-std::vector<LinearRgb> groundColours(const PlateDesign& design);
-std::vector<LinearRgb> figureColours(const PlateDesign& design, int figure);
-
 // Each dot is drawn at one of these fractions of its colour's full light.
 inline constexpr std::array<double, 5> kLightness{1.0, 0.87, 0.76, 0.66, 0.57};
 
@@ -78,7 +73,6 @@ struct Dot {
   QPointF centre;
   double radius = 0;
   int figure = -1;  // index into the plate's figures, -1 for the ground
-  int shade = 0;    // index into the ground's or the figure's colours
   int level = 0;    // index into kLightness
   QRgb colour = 0;
 };
@@ -87,7 +81,7 @@ struct Dot {
 QPainterPath figureOutline(int plate, int figure);
 
 // The dots of `plate`, the same at every call: random sizes packed into the
-// circle, random shades and lightness.
+// circle, each of random lightness.
 std::vector<Dot> plateDots(int plate);
 
 // The picture of `plate`, kPlateSize: the dots inside an orange ring on a

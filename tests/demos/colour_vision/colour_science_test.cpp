@@ -128,6 +128,7 @@ struct Dichromat {
   Vision vision;
   Cone missing;
   Vision other;
+  Vision machado;  // the same dichromat in the other model
 };
 
 void PrintTo(const Dichromat& d, std::ostream* os) { *os << d.name; }
@@ -154,6 +155,22 @@ TEST_P(DichromatSimulation, ConfusesColoursThatDifferOnlyInTheMissingCone) {
   }
 }
 
+// Machado's matrices do not project onto the confusion lines exactly, but
+// leave a tenth of the difference at most.
+TEST_P(DichromatSimulation, AgreesWithMachadosModelAtFullSeverity) {
+  const Dichromat& d = GetParam();
+  expectSame(seenWith(d.machado, {1, 1, 1}), {1, 1, 1}, 1e-5);
+  expectSame(seenWith(d.machado, {0.2, 0.2, 0.2}), {0.2, 0.2, 0.2}, 1e-5);
+  for (QRgb base : {qRgb(120, 150, 80), qRgb(200, 160, 120), qRgb(100, 180, 220)}) {
+    const LinearRgb ground = linearFromRgb(base);
+    for (double contrast : {-0.2, 0.15, 0.4}) {
+      const LinearRgb figure = withConeContrast(ground, d.missing, contrast);
+      EXPECT_LT(difference(d.machado, figure, ground),
+                0.1 * difference(Vision::Normal, figure, ground));
+    }
+  }
+}
+
 TEST_P(DichromatSimulation, SeesTheBlueYellowDifferences) {
   const LinearRgb ground = linearFromRgb(qRgb(120, 140, 170));
   const LinearRgb figure = withConeContrast(ground, Cone::S, -0.7);
@@ -162,8 +179,10 @@ TEST_P(DichromatSimulation, SeesTheBlueYellowDifferences) {
 
 INSTANTIATE_TEST_SUITE_P(
     VienotBrettelMollon, DichromatSimulation,
-    ::testing::Values(Dichromat{"protanopia", Vision::Protanopia, Cone::L, Vision::Deuteranopia},
-                      Dichromat{"deuteranopia", Vision::Deuteranopia, Cone::M, Vision::Protanopia}),
+    ::testing::Values(Dichromat{"protanopia", Vision::Protanopia, Cone::L, Vision::Deuteranopia,
+                                Vision::MachadoProtanopia},
+                      Dichromat{"deuteranopia", Vision::Deuteranopia, Cone::M, Vision::Protanopia,
+                                Vision::MachadoDeuteranopia}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnomalousSimulation, KeepsGreysAndWeakensWhatTheDichromatLoses) {

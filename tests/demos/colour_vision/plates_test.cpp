@@ -14,11 +14,19 @@ namespace {
 using enum HiddenFrom;
 
 // A figure stands out when it differs from every ground dot of its lightness
-// by this much; it is hidden when every dot has a look-alike of the other
-// kind within this; it has faded for colour weakness below this.
+// by this much; it is hidden from one type when every dot has a look-alike of
+// the other kind within this; it has faded for colour weakness below this.
 constexpr double kReadable = 15;
 constexpr double kHidden = 1;
 constexpr double kFaded = 8;
+// A figure is hidden from a dichromat when, compared at equal luminance, no
+// figure colour differs from a ground colour by more than this, and the
+// lightness the dichromat is left with is lost among the dots' own. The
+// single-type plates 3 to 14, which their dichromats do not read, leave them
+// up to 1.98 under Machado's model (plate 11).
+constexpr double kHiddenHue = 2;
+// How far a figure keeps from the edge of the dots, about a large dot.
+constexpr double kMargin = 8;
 
 // What each plate is for, read from its description: the demonstration plate
 // is read by everybody, plate 12's duck too.
@@ -90,29 +98,103 @@ struct Hues {
 
 double luminance(const LinearRgb& c) { return 0.2126729 * c.r + 0.7151522 * c.g + 0.0721750 * c.b; }
 
-double hueDifference(QRgb first, QRgb second) {
-  const LinearRgb a = linearFromRgb(first);
-  const LinearRgb b = linearFromRgb(second);
+double hueDifference(const LinearRgb& a, const LinearRgb& b) {
   return ciede2000(labFromLinear(a), labFromLinear(scaled(b, luminance(a) / luminance(b))));
 }
 
-Hues hues(const std::vector<Dot>& dots, int figure) {
-  std::set<QRgb> figureColours;
-  std::set<QRgb> groundColours;
+std::set<QRgb> coloursOf(const std::vector<Dot>& dots, int figure) {
+  std::set<QRgb> colours;
   for (const Dot& d : dots) {
-    if (d.figure == figure) figureColours.insert(d.colour);
-    if (d.figure < 0) groundColours.insert(d.colour);
+    if (d.figure == figure) colours.insert(d.colour);
   }
+  return colours;
+}
+
+Hues hues(const std::vector<Dot>& dots, int figure) {
+  const std::set<QRgb> figureColours = coloursOf(dots, figure);
+  const std::set<QRgb> groundColours = coloursOf(dots, -1);
   Hues h;
   for (QRgb f : figureColours) {
-    for (QRgb g : groundColours) h.gap = std::min(h.gap, hueDifference(f, g));
-    for (QRgb other : figureColours) h.spread = std::max(h.spread, hueDifference(f, other));
+    const LinearRgb a = linearFromRgb(f);
+    for (QRgb g : groundColours) h.gap = std::min(h.gap, hueDifference(a, linearFromRgb(g)));
+    for (QRgb o : figureColours) h.spread = std::max(h.spread, hueDifference(a, linearFromRgb(o)));
   }
   return h;
 }
 
-bool hiddenFromProtans(HiddenFrom h) { return h == Protans || h == ProtansAndDeutans; }
-bool hiddenFromDeutans(HiddenFrom h) { return h == Deutans || h == ProtansAndDeutans; }
+// The colour the figure's dots (or the ground's, -1) give together, as the
+// eye sees the plate from afar.
+LinearRgb areaMean(const std::vector<Dot>& dots, int figure) {
+  LinearRgb sum;
+  double area = 0;
+  for (const Dot& d : dots) {
+    if (d.figure != figure) continue;
+    const double a = d.radius * d.radius;
+    const LinearRgb c = linearFromRgb(d.colour);
+    sum = {sum.r + a * c.r, sum.g + a * c.g, sum.b + a * c.b};
+    area += a;
+  }
+  return scaled(sum, 1 / area);
+}
+
+double areaMeanDifference(const std::vector<Dot>& dots, int figure) {
+  return ciede2000(labFromLinear(areaMean(dots, figure)), labFromLinear(areaMean(dots, -1)));
+}
+
+// What a viewer whom a figure is hidden from is left with: the largest hue
+// difference between a figure and a ground colour; and how far the mean
+// lightness of the figure's dots lies from the ground's, against the spread
+// of the dots' own lightness (pooled standard deviation of CIELAB L*).
+struct Residual {
+  double hue = 0;
+  double lightness = 0;
+  double spread = 0;
+};
+
+Residual residual(const std::vector<Dot>& dots, int figure, Vision vision) {
+  const auto seen = [vision](QRgb c) { return seenWith(vision, linearFromRgb(c)); };
+  Residual r;
+  for (QRgb f : coloursOf(dots, figure)) {
+    for (QRgb g : coloursOf(dots, -1)) r.hue = std::max(r.hue, hueDifference(seen(f), seen(g)));
+  }
+  double mean[2] = {0, 0};
+  double square[2] = {0, 0};
+  int count[2] = {0, 0};
+  for (const Dot& d : dots) {
+    if (d.figure != figure && d.figure >= 0) continue;
+    const int kind = d.figure < 0 ? 1 : 0;
+    const double l = labFromLinear(seen(d.colour)).L;
+    mean[kind] += l;
+    square[kind] += l * l;
+    ++count[kind];
+  }
+  double variance = 0;
+  for (int kind : {0, 1}) {
+    mean[kind] /= count[kind];
+    variance += (square[kind] / count[kind] - mean[kind] * mean[kind]) / 2;
+  }
+  r.lightness = mean[0] - mean[1];
+  r.spread = std::sqrt(variance);
+  return r;
+}
+
+std::ostream& operator<<(std::ostream& os, const Residual& r) {
+  return os << r.hue << " hue, " << r.lightness << " of " << r.spread << " L*";
+}
+
+// Each dichromat in both models.
+struct Dichromat {
+  HiddenFrom type;
+  Vision vision;
+  const char* name;
+};
+
+const Dichromat kDichromats[] = {
+    {Protans, Vision::Protanopia, "protanopia (Viénot)"},
+    {Protans, Vision::MachadoProtanopia, "protanopia (Machado 1.0)"},
+    {Deutans, Vision::Deuteranopia, "deuteranopia (Viénot)"},
+    {Deutans, Vision::MachadoDeuteranopia, "deuteranopia (Machado 1.0)"},
+};
 
 class Plate : public ::testing::TestWithParam<Purpose> {
  protected:
@@ -136,22 +218,33 @@ TEST_P(Plate, HidesItsFiguresFromTheViewersItsDescriptionNames) {
     const Separation protanomaly = separation(dots, f, Vision::Protanomaly);
     const Separation deuteranomaly = separation(dots, f, Vision::Deuteranomaly);
     const Hues normalHues = hues(dots, f);
+    const double mean = areaMeanDifference(dots, f);
     std::cout << "plate " << plate() << " figure " << f << std::fixed << std::setprecision(2)
               << " ΔE00 nearest/farthest: normal " << normal << ", protanopia " << protan
               << ", deuteranopia " << deutan << ", protanomaly 0.6 " << protanomaly
               << ", deuteranomaly 0.6 " << deuteranomaly << "; normal hue gap " << normalHues.gap
-              << ", spread " << normalHues.spread << '\n';
+              << ", spread " << normalHues.spread << "; normal area means " << mean << '\n';
 
     EXPECT_GE(normal.nearest, kReadable);
-    // The figure reads at a glance as one hue family set off from the ground.
+    // The figure reads at a glance as one hue family set off from the ground,
+    // and as a patch of another colour from afar.
     EXPECT_GE(normalHues.gap, kReadable);
     EXPECT_LE(normalHues.spread, 0.5 * normalHues.gap);
-    if (hiddenFromProtans(hidden)) {
+    EXPECT_GE(mean, kReadable);
+    for (const Dichromat& d : kDichromats) {
+      const Residual r = residual(dots, f, d.vision);
+      std::cout << "  " << d.name << ": " << r << '\n';
+      if (hidden != d.type && hidden != ProtansAndDeutans) continue;
+      SCOPED_TRACE(d.name);
+      EXPECT_LE(r.hue, kHiddenHue);
+      EXPECT_LT(std::abs(r.lightness), 0.5 * r.spread);
+    }
+    if (hidden == Protans) {
       EXPECT_LE(protan.farthest, kHidden);
     } else if (hidden == Nobody) {
       EXPECT_GE(protan.nearest, kReadable);
     }
-    if (hiddenFromDeutans(hidden)) {
+    if (hidden == Deutans) {
       EXPECT_LE(deutan.farthest, kHidden);
     } else if (hidden == Nobody) {
       EXPECT_GE(deutan.nearest, kReadable);
@@ -208,29 +301,18 @@ TEST_P(Plate, IsThePictureTheFormShows) {
   }
 }
 
-// A ground of two colours is told from a figure of one by its texture alone:
-// neighbouring ground dots mostly differ in shade, where a random draw would
-// give each pair even odds and leave clumps.
-TEST_P(Plate, MixesATwoColourGroundEvenly) {
-  if (groundColours(plateDesign(plate())).size() < 2) GTEST_SKIP() << "one ground colour";
-  std::vector<Dot> ground;
-  for (const Dot& d : plateDots(plate())) {
-    if (d.figure < 0) ground.push_back(d);
-  }
-  int pairs = 0;
-  int mixed = 0;
-  for (size_t i = 0; i < ground.size(); ++i) {
-    for (size_t j = i + 1; j < ground.size(); ++j) {
-      if (QLineF(ground[i].centre, ground[j].centre).length() <
-          ground[i].radius + ground[j].radius + 2) {
-        ++pairs;
-        if (ground[i].shade != ground[j].shade) ++mixed;
-      }
+// Every figure keeps clear of the edge of the dots, so that the circle does
+// not cut into its outline.
+TEST_P(Plate, KeepsItsFiguresInsideTheCircle) {
+  for (int f = 0; f < int(plateDesign(plate()).figures.size()); ++f) {
+    double farthest = 0;
+    for (const QPolygonF& polygon : figureOutline(plate(), f).toFillPolygons()) {
+      for (const QPointF& p : polygon)
+        farthest = std::max(farthest, QLineF(p, kPlateCentre).length());
     }
+    std::cout << "plate " << plate() << " figure " << f << " reaches " << farthest << '\n';
+    EXPECT_LE(farthest, kFieldRadius - kMargin) << "figure " << f;
   }
-  std::cout << "plate " << plate() << " ground neighbours of different shades: " << mixed << " of "
-            << pairs << '\n';
-  EXPECT_GE(mixed, 0.65 * pairs);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFourteen, Plate, ::testing::ValuesIn(kPurposes), plateName);

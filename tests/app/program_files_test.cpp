@@ -77,10 +77,12 @@ enum class Breakage {
   OfTheWrongKind,
   AZipBomb,
   AMainPartCutShort,
-  // Text files only: far larger than any real one, and one line long.
+  // Text files only: far larger than any real one, one line long, or of
+  // nothing but line ends.
   OfTwoHundredMegabytes,
   OfOneTenMegabyteLine,
   OfOneLineJustUnderTheLimit,
+  OfOneMegabyteOfLineFeeds,
 };
 
 const std::pair<Breakage, const char*> kBreakages[] = {
@@ -98,6 +100,7 @@ const std::pair<Breakage, const char*> kBreakages[] = {
     {Breakage::OfTwoHundredMegabytes, "OfTwoHundredMegabytes"},
     {Breakage::OfOneTenMegabyteLine, "OfOneTenMegabyteLine"},
     {Breakage::OfOneLineJustUnderTheLimit, "OfOneLineJustUnderTheLimit"},
+    {Breakage::OfOneMegabyteOfLineFeeds, "OfOneMegabyteOfLineFeeds"},
 };
 
 struct Cell {
@@ -116,7 +119,7 @@ void PrintTo(const Cell& cell, std::ostream* os) { *os << cellName(cell); }
 
 bool ofText(Breakage b) {
   return b == Breakage::OfTwoHundredMegabytes || b == Breakage::OfOneTenMegabyteLine ||
-         b == Breakage::OfOneLineJustUnderTheLimit;
+         b == Breakage::OfOneLineJustUnderTheLimit || b == Breakage::OfOneMegabyteOfLineFeeds;
 }
 
 // The cases the tests of the sounds and of the forms already take.
@@ -164,11 +167,13 @@ const ShownMessage kMusicBox{QStringLiteral("抱歉，请检查音频文件是�
 const ShownMessage kNotesBox{QStringLiteral("数据库已损坏，请重新安装本系统进行修复！"),
                              platform::MessageIcon::None, platform::kDefaultMessageTitle};
 
-// Nothing stands there that opens as a file, or nothing that is read.
+// Nothing stands there that opens as a file, or nothing that is read: too
+// large, or of a line too long or too many lines for the notes box.
 bool noFile(Breakage b) {
   return b == Breakage::Missing || b == Breakage::AFolder || b == Breakage::AFifo ||
          b == Breakage::ADanglingLink || b == Breakage::AnEndlessDevice ||
-         b == Breakage::OfTwoHundredMegabytes || b == Breakage::OfOneTenMegabyteLine;
+         b == Breakage::OfTwoHundredMegabytes || b == Breakage::OfOneTenMegabyteLine ||
+         b == Breakage::OfOneLineJustUnderTheLimit || b == Breakage::OfOneMegabyteOfLineFeeds;
 }
 
 std::vector<ShownMessage> expectedBoxes(const Cell& cell) {
@@ -344,6 +349,8 @@ class BrokenFile : public ::testing::TestWithParam<Cell> {
       case Breakage::OfOneTenMegabyteLine: return writeAll(file, oneLine(built, 10 << 20));
       case Breakage::OfOneLineJustUnderTheLimit:
         return writeAll(file, oneLine(built, colour_vision::kMaxNotesBytes));
+      case Breakage::OfOneMegabyteOfLineFeeds:
+        return writeAll(file, QByteArray(colour_vision::kMaxNotesBytes, '\n'));
     }
   }
 

@@ -2,8 +2,11 @@
 // the files the program would load or write there.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -13,6 +16,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstring>
+#include <vector>
 
 #include "office/document_viewer.h"
 #include "office_fakes.h"
@@ -182,6 +187,39 @@ TEST(InstanceLink, APeerThatNeverEndsItsAnswerCannotHoldAStart) {
   EXPECT_LT(clock.elapsed(), 20000) << "the answer has one deadline, not one per byte";
   peer.kill();
   peer.waitForFinished();
+}
+
+// A first copy that is stopped: it listens but takes no connection, and
+// later starts have filled its backlog.
+TEST(InstanceLink, AFullBacklogIsALiveCopyNotADeadOne) {
+  QTemporaryDir runtime;
+  ScopedEnv env{"XDG_RUNTIME_DIR", runtime.path().toLocal8Bit()};
+  const QByteArray path = QFile::encodeName(runtime.filePath(QStringLiteral("tessaline.socket")));
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+  const auto* named = reinterpret_cast<const sockaddr*>(&address);
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(::bind(listening, named, sizeof address), 0);
+  ASSERT_EQ(::listen(listening, 0), 0);
+  std::vector<int> waiting;
+  for (;;) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    waiting.push_back(fd);
+    if (::connect(fd, named, sizeof address) != 0) break;
+    ASSERT_LT(waiting.size(), 1000u);
+  }
+  ASSERT_EQ(errno, EAGAIN) << "the backlog is full";
+  struct stat before {};
+  ASSERT_EQ(::lstat(path.constData(), &before), 0);
+
+  InstanceLink link(QStringLiteral("tessaline"));
+  EXPECT_TRUE(link.previousInstance());
+  struct stat after {};
+  ASSERT_EQ(::lstat(path.constData(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the live copy's socket stays";
+  for (const int fd : waiting) ::close(fd);
+  ::close(listening);
 }
 
 TEST(UserTempFolder, OnlyAnExistingAbsoluteFolderOtherThanTheRoot) {

@@ -273,6 +273,49 @@ TEST(WriteNewDocument, TheStudentIsToldWhenAShownDocumentCannotBeWritten) {
   EXPECT_TRUE(office.viewer.opened.isEmpty());
 }
 
+// A visible document of a new session, shown as the writing handler ends.
+void showADocument(office::EngineWordFactory& word) {
+  auto session = word.start();
+  session->setVisible(true);
+  session->Documents().Add();
+  session->Selection().TypeText(QStringLiteral("报告"));
+  QCoreApplication::processEvents();
+}
+
+TEST(WriteNewDocument, AViewerThatCannotStartIsReportedAndTheDocumentKept) {
+  QTemporaryDir temp;
+  testing::FakeServices fakes;
+  testing::FakeOffice office(fakes, temp.filePath(QStringLiteral("docs")));
+  office.viewer.starts = false;
+  int told = 0;
+  office.word.setOpenFailed([&] { ++told; });
+  showADocument(office.word);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(QDir(temp.filePath(QStringLiteral("docs"))).entryList(QDir::Files),
+            QStringList{QStringLiteral("文档1.docx")});
+}
+
+// A temporary folder full at the start, or otherwise of no use, and then
+// freed: the next document finds its folder.
+TEST_F(NoRuntimeFolder, TheDocumentFolderIsWorkedOutAgainWhileItIsMissing) {
+  const QByteArray path = QFile::encodeName(temp.path());
+  // Writable by all and not sticky: no folder of ours can be made there.
+  ASSERT_EQ(::chmod(path.constData(), 0777), 0);
+  testing::FakeServices fakes;
+  testing::RecordingViewer viewer;
+  office::EngineWordFactory word(fakes.clipboard, viewer, office::defaultDocumentFolder);
+  int told = 0;
+  word.setWriteFailed([&] { ++told; });
+  showADocument(word);
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(viewer.opened.isEmpty());
+  ASSERT_EQ(::chmod(path.constData(), 0700), 0);
+  showADocument(word);
+  EXPECT_EQ(told, 1);
+  ASSERT_EQ(viewer.opened.size(), 1);
+  EXPECT_TRUE(viewer.opened[0].startsWith(own() + QLatin1Char('/')));
+}
+
 TEST(SoundModule, OnlyARegularFileOfTheProgramsOwnerIsLoaded) {
   QTemporaryDir temp;
   const QString fifo = temp.filePath(QStringLiteral("tessaline-sound.so"));

@@ -185,11 +185,17 @@ std::vector<ShownMessage> expectedBoxes(const Cell& cell) {
     // Notes that do not open are reported; whatever opens is shown as read.
     case Use::Notes:
       return noFile(cell.breakage) ? std::vector{kNotesBox} : std::vector<ShownMessage>{};
-    // A sound that cannot play is silent; a bank that cannot be read shows
-    // and exports nothing.
+    // A bank that cannot be read is reported as the form opens; an export
+    // or a paper that would hold no question is reported instead.
+    case Use::Bank: {
+      if (cell.breakage == Breakage::AsBuilt) return {};
+      std::vector<ShownMessage> said{kNotesBox, kNotesBox};
+      if (cell.breakage != Breakage::OfTheWrongKind) said.push_back(kNotesBox);
+      return said;
+    }
+    // A sound that cannot play is silent.
     case Use::Click:
-    case Use::Module:
-    case Use::Bank: break;
+    case Use::Module: break;
   }
   return {};
 }
@@ -409,18 +415,19 @@ class BrokenFile : public ::testing::TestWithParam<Cell> {
     EXPECT_EQ(control<ui::Picture>(w, "Image3")->picture().isNull(), !whole);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, entry);
     QCoreApplication::processEvents();
-    ASSERT_EQ(office.viewer.opened.size(), 1);
-    const auto exported = office::readDocx(readAll(office.viewer.opened[0]));
-    ASSERT_TRUE(exported);
-    const bool blank = exported->text(0, exported->size()) == QStringLiteral("\r");
-    EXPECT_EQ(blank, !whole) << "the question is exported";
-    writePaperOf50(w);
+    ASSERT_EQ(office.viewer.opened.size(), whole ? 1 : 0) << "only a question is exported";
+    if (whole) {
+      const auto exported = office::readDocx(readAll(office.viewer.opened[0]));
+      ASSERT_TRUE(exported);
+      EXPECT_NE(exported->text(0, exported->size()), QStringLiteral("\r"));
+    }
+    writePaperOf50(w, whole);
     backToTheMenu();
   }
 
   // A paper of the most questions a paper may hold: a bank that cannot be
-  // read is not read again for each of them.
-  void writePaperOf50(QWidget* bank) {
+  // read is not read again for each of them, and no paper is written.
+  void writePaperOf50(QWidget* bank, bool whole) {
     testing::OpenCounter reads(folder, QStringLiteral("musir.dll"));
     ASSERT_TRUE(reads.watching());
     control<QLineEdit>(bank, "Text1")->setText(QStringLiteral("30"));
@@ -429,7 +436,7 @@ class BrokenFile : public ::testing::TestWithParam<Cell> {
     control<QLineEdit>(bank, "Text4")->setText(QStringLiteral("0"));
     clickOn(control(bank, "Image1"));
     QCoreApplication::processEvents();
-    ASSERT_EQ(office.viewer.opened.size(), 2) << "the paper is written";
+    ASSERT_EQ(office.viewer.opened.size(), whole ? 2 : 0) << "only a paper of questions";
     EXPECT_EQ(reads.opens(), 0) << "the bank was read when the form loaded";
   }
 

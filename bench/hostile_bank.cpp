@@ -9,9 +9,12 @@
 //                                  counts given, by default 50 single-choice
 //                                  questions; the generator is reseeded until
 //                                  they hold 单选题第1题
-//   hostile_bank notes FOLDER      opens the colour-vision laboratory from the
-//                                  menu, the program beside FOLDER/mytext.dll,
-//                                  and exports the notes
+//   hostile_bank notes FOLDER [letters|rtl]   opens the colour-vision
+//                                  laboratory from the menu, the program beside
+//                                  FOLDER/mytext.dll, exports the notes and
+//                                  copies them all; with letters or rtl, then
+//                                  pastes 1 MiB of letters without a space or
+//                                  of right-to-left marks, twice
 //
 //   hostile_bank figures BANK DIR  writes the preview of every question that
 //                                  holds a picture into DIR, one PNG a key
@@ -23,7 +26,8 @@
 // "zipbomb", a main part that inflates to 300 MB; "random", 66 MB of random
 // bytes; "cutshort", the main part cut in half. The kinds of notes: "notes",
 // the real notes over and over to 200 MB; "notes-line", their text without
-// line breaks to 10 MB, one line.
+// line breaks to 10 MB, one line; "notes-mb-line", 1 MiB of letters on one
+// line; "notes-feeds", 1 MiB of line feeds.
 // The forms, the document engine and the system clipboard are the program's
 // own; only the message boxes and the desktop's word processor are recorders.
 #include <sys/resource.h>
@@ -31,6 +35,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -178,6 +183,8 @@ QByteArray notesRepeated(QByteArray notes, bool oneLine, qsizetype size) {
 std::optional<QByteArray> hostile(const QString& kind, const QByteArray& real) {
   if (kind == QLatin1String("notes")) return notesRepeated(real, false, 200LL << 20);
   if (kind == QLatin1String("notes-line")) return notesRepeated(real, true, 10LL << 20);
+  if (kind == QLatin1String("notes-mb-line")) return QByteArray(1 << 20, 'a');
+  if (kind == QLatin1String("notes-feeds")) return QByteArray(1 << 20, '\n');
   if (kind == QLatin1String("random")) {
     QByteArray bytes(66LL << 20, Qt::Uninitialized);
     QRandomGenerator(24).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
@@ -320,14 +327,29 @@ int run(int argc, char** argv, const QString& mode, const QString& path,
     std::printf("preview: %lld ms, %d × %d\n", static_cast<long long>(timer.restart()),
                 shown.width(), shown.height());
   } else if (notes) {
-    const qsizetype shown = control<QPlainTextEdit>(lab, "Text1")->toPlainText().size();
+    auto* box = control<QPlainTextEdit>(lab, "Text1");
+    const qsizetype shown = box->toPlainText().size();
     Q_EMIT control<ui::JCButton>(lab, "Image4")->clicked();
     app.processEvents();
     const long long ms = timer.restart();
     if (viewer.opened.size() != 1) return 6;
-    std::printf("export: %lld ms, %lld characters shown, %lld bytes\n", ms,
-                static_cast<long long>(shown),
-                static_cast<long long>(QFileInfo(viewer.opened[0]).size()));
+    box->selectAll();
+    box->copy();
+    app.processEvents();
+    const long long copyMs = timer.restart();
+    const QString paste = argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString();
+    if (!paste.isEmpty()) {
+      const QChar mark = paste == QLatin1String("rtl") ? QChar(0x200F) : QLatin1Char('a');
+      QGuiApplication::clipboard()->setText(QString(1 << 20, mark));
+      for (int i = 0; i < 2; ++i) box->paste();
+      app.processEvents();
+    }
+    std::printf(
+        "export: %lld ms, %lld characters shown, %lld bytes, copied in %lld ms, "
+        "%lld characters after pasting in %lld ms\n",
+        ms, static_cast<long long>(shown),
+        static_cast<long long>(QFileInfo(viewer.opened[0]).size()), copyMs,
+        static_cast<long long>(box->toPlainText().size()), static_cast<long long>(timer.restart()));
   } else {
     // The counts of the four kinds: the design's, or those given.
     const char* boxes[] = {"Text1", "Text3", "Text5", "Text4"};
@@ -373,9 +395,10 @@ int run(int argc, char** argv, const QString& mode, const QString& path,
 
 int main(int argc, char** argv) {
   const QStringList kinds{
-      QStringLiteral("pictures"),  QStringLiteral("text"),    QStringLiteral("text-lines"),
-      QStringLiteral("bookmarks"), QStringLiteral("zipbomb"), QStringLiteral("random"),
-      QStringLiteral("cutshort"),  QStringLiteral("notes"),   QStringLiteral("notes-line")};
+      QStringLiteral("pictures"),      QStringLiteral("text"),       QStringLiteral("text-lines"),
+      QStringLiteral("bookmarks"),     QStringLiteral("zipbomb"),    QStringLiteral("random"),
+      QStringLiteral("cutshort"),      QStringLiteral("notes"),      QStringLiteral("notes-line"),
+      QStringLiteral("notes-mb-line"), QStringLiteral("notes-feeds")};
   if (argc >= 5 && QLatin1String(argv[1]) == QLatin1String("make") &&
       kinds.contains(QString::fromLocal8Bit(argv[2]))) {
     QGuiApplication app(argc, argv);

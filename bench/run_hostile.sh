@@ -18,9 +18,9 @@ for kind in pictures text bookmarks zipbomb random cutshort; do
   "$bin/hostile_bank" make "$kind" "$bin/musir.dll" "$work/$kind.docx" >/dev/null 2>&1
 done
 # The notes are read from the folder the program stands in.
-mkdir "$work/real-notes" "$work/notes" "$work/notes-line"
+mkdir "$work/real-notes" "$work/notes" "$work/notes-line" "$work/notes-mb-line" "$work/notes-feeds"
 cp "$bin/mytext.dll" "$work/real-notes/"
-for kind in notes notes-line; do
+for kind in notes notes-line notes-mb-line notes-feeds; do
   "$bin/hostile_bank" make "$kind" "$bin/mytext.dll" "$work/$kind/mytext.dll" >/dev/null 2>&1
 done
 
@@ -49,7 +49,7 @@ measure() {
 printf '%-40s %7s %8s  %s\n' case "wall s" "peak MB" result
 measure "real bank: preview" preview "$bin/musir.dll"
 measure "real bank: 50-question paper" paper "$bin/musir.dll"
-measure "real notes: load and export" notes "$work/real-notes"
+measure "real notes: load, export, copy" notes "$work/real-notes"
 measure "one picture x 12: preview" preview "$work/pictures.docx"
 measure "one picture x 12: 50-question paper" paper "$work/pictures.docx"
 measure "3.5M characters: preview" preview "$work/text.docx"
@@ -65,4 +65,8 @@ measure "main part cut short: preview" preview "$work/cutshort.docx"
 measure "main part cut short: 50-question paper" paper "$work/cutshort.docx"
 measure "200 MB notes: load and export" notes "$work/notes"
 measure "10 MB one-line notes: load and export" notes "$work/notes-line"
+measure "1 MiB one-line notes: load, export, copy" notes "$work/notes-mb-line"
+measure "1 MiB of line feeds: load, export, copy" notes "$work/notes-feeds"
+measure "real notes: paste 1 MiB of letters x 2" notes "$work/real-notes" letters
+measure "real notes: paste 1 MiB RTL marks x 2" notes "$work/real-notes" rtl
 exit "$failed"

@@ -7,6 +7,7 @@
 #include "app/forms.h"
 #include "app/qt_translation.h"
 #include "office/document_viewer.h"
+#include "office/office_probe.h"
 #include "office/word_session.h"
 #include "platform/clock.h"
 #include "platform/desktop/desktop.h"
@@ -49,7 +50,7 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   platform::QtTimerFactory timers;
   platform::SystemPrinters printers;
   office::DesktopDocumentViewer viewer;
-  office::EngineWordFactory word(clipboard, viewer, office::defaultDocumentFolder());
+  office::EngineWordFactory word(clipboard, viewer, office::defaultDocumentFolder);
   word.setWriteFailed([&messages] {
     messages.show(office::kDocumentNotWritten, platform::MessageIcon::Information, QString());
   });
@@ -64,6 +65,8 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   services.printers = &printers;
   const office::OfficeServices office{&word, &viewer};
   services.programFolder = platform::programFolder();
+  // A word processor that cannot be started is as good as none.
+  word.setOpenFailed([&services] { office::OfficeMissingBox(services); });
 
   ui::FormHost host([](int code) { QCoreApplication::exit(code); });
   shell::Navigator navigator(services);

@@ -28,8 +28,15 @@ struct FileReading {
 };
 
 struct EngineContext {
-  EngineContext(platform::Clipboard& c, DocumentViewer& v, QString f)
-      : clipboard(c), viewer(v), folder(std::move(f)) {}
+  EngineContext(platform::Clipboard& c, DocumentViewer& v, std::function<QString()> f)
+      : clipboard(c), viewer(v), findFolder(std::move(f)) {}
+
+  // Worked out again while it is missing: a temporary folder full at the
+  // start may have room by the next document.
+  const QString& documentFolder() {
+    if (folder.isEmpty()) folder = findFolder();
+    return folder;
+  }
 
   // Reads a file afresh, or reuses the last reading while the file is
   // unchanged: a refusal too, so that a paper reads a bad bank once and not
@@ -61,8 +68,10 @@ struct EngineContext {
 
   platform::Clipboard& clipboard;
   DocumentViewer& viewer;
+  std::function<QString()> findFolder;
   QString folder;
   std::function<void()> writeFailed;
+  std::function<void()> openFailed;
   std::weak_ptr<SessionState> lastStarted;
   FileReading last;
   int nextBlankNumber = 1;
@@ -135,8 +144,9 @@ struct SessionState {
       d->shown = true;
       const auto bytes = writeDocx(d->doc());
       if (!bytes) continue;
-      if (const auto path = writeNewDocument(ctx->folder, *bytes)) {
-        ctx->viewer.open(*path);
+      if (const auto path = writeNewDocument(ctx->documentFolder(), *bytes)) {
+        // The document stays where it was written.
+        if (!ctx->viewer.open(*path) && ctx->openFailed) ctx->openFailed();
       } else if (ctx->writeFailed) {
         ctx->writeFailed();
       }
@@ -440,9 +450,13 @@ bool WordSession::Quit() {
 }
 
 EngineWordFactory::EngineWordFactory(platform::Clipboard& clipboard, DocumentViewer& viewer,
-                                     QString documentFolder)
+                                     std::function<QString()> documentFolder)
     : context_(
           std::make_shared<detail::EngineContext>(clipboard, viewer, std::move(documentFolder))) {}
+
+EngineWordFactory::EngineWordFactory(platform::Clipboard& clipboard, DocumentViewer& viewer,
+                                     const QString& documentFolder)
+    : EngineWordFactory(clipboard, viewer, [documentFolder] { return documentFolder; }) {}
 
 EngineWordFactory::~EngineWordFactory() = default;
 
@@ -455,6 +469,10 @@ std::unique_ptr<WordSession> EngineWordFactory::start() {
 
 void EngineWordFactory::setWriteFailed(std::function<void()> handler) {
   context_->writeFailed = std::move(handler);
+}
+
+void EngineWordFactory::setOpenFailed(std::function<void()> handler) {
+  context_->openFailed = std::move(handler);
 }
 
 word::Document EngineWordFactory::GlobalActiveDocument() {

@@ -195,16 +195,24 @@ class WordFactory {
 };
 
 // Sessions of the in-process engine. Pictures of copied ranges go to the
-// clipboard, visible documents to `viewer` through `documentFolder`.
+// clipboard, visible documents to `viewer` through the folder that
+// `documentFolder` names, asked at the first document and again at each one
+// while it answers none.
 class EngineWordFactory final : public WordFactory {
  public:
-  EngineWordFactory(platform::Clipboard& clipboard, DocumentViewer& viewer, QString documentFolder);
+  EngineWordFactory(platform::Clipboard& clipboard, DocumentViewer& viewer,
+                    std::function<QString()> documentFolder);
+  EngineWordFactory(platform::Clipboard& clipboard, DocumentViewer& viewer,
+                    const QString& documentFolder);
   ~EngineWordFactory() override;
   std::unique_ptr<WordSession> start() override;
   word::Document GlobalActiveDocument() override;
   // Runs when a document to be shown cannot be written (a full disk, a
   // folder that is not private); by default nothing is said.
   void setWriteFailed(std::function<void()> handler);
+  // Runs when the viewer cannot open a written document, which stays; by
+  // default nothing is said.
+  void setOpenFailed(std::function<void()> handler);
 
  private:
   std::shared_ptr<detail::EngineContext> context_;

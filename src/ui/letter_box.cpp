@@ -74,9 +74,11 @@ QString FilteredBox::clipboardText(QClipboard::Mode mode) const {
   return clipboard->text(mode);
 }
 
-void FilteredBox::pasteFrom(QClipboard::Mode mode) {
+void FilteredBox::pasteFrom(QClipboard::Mode mode) { pasteText(clipboardText(mode)); }
+
+void FilteredBox::pasteText(const QString& pasted) {
   if (isReadOnly()) return;
-  QString text = pastable(clipboardText(mode));
+  QString text = pastable(pasted);
   // As when only discarded characters are typed: nothing changes.
   if (text.isEmpty()) return;
   // The line edit would cut between the two halves of a pair.
@@ -92,8 +94,10 @@ void FilteredBox::pasteFrom(QClipboard::Mode mode) {
 
 void FilteredBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton) {
-    if (!clipboardText(QClipboard::Selection).isEmpty()) deselect();
-    pasteFrom(QClipboard::Selection);
+    // Read once: an owner that does not answer costs the clipboard's time-out.
+    const QString selection = clipboardText(QClipboard::Selection);
+    if (!selection.isEmpty()) deselect();
+    pasteText(selection);
     event->accept();
     return;
   }

@@ -59,6 +59,8 @@ class FilteredBox : public QLineEdit {
 
  private:
   void pasteFrom(QClipboard::Mode mode);
+  // Takes the pastable() part of `pasted`, which the clipboard brought.
+  void pasteText(const QString& pasted);
 
   KeyRule rule_;
 };

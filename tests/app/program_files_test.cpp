@@ -77,10 +77,12 @@ enum class Breakage {
   OfTheWrongKind,
   AZipBomb,
   AMainPartCutShort,
-  // Text files only: far larger than any real one, and one line long.
+  // Text files only: far larger than any real one, one line long, or of
+  // nothing but line ends.
   OfTwoHundredMegabytes,
   OfOneTenMegabyteLine,
   OfOneLineJustUnderTheLimit,
+  OfOneMegabyteOfLineFeeds,
 };
 
 const std::pair<Breakage, const char*> kBreakages[] = {
@@ -98,6 +100,7 @@ const std::pair<Breakage, const char*> kBreakages[] = {
     {Breakage::OfTwoHundredMegabytes, "OfTwoHundredMegabytes"},
     {Breakage::OfOneTenMegabyteLine, "OfOneTenMegabyteLine"},
     {Breakage::OfOneLineJustUnderTheLimit, "OfOneLineJustUnderTheLimit"},
+    {Breakage::OfOneMegabyteOfLineFeeds, "OfOneMegabyteOfLineFeeds"},
 };
 
 struct Cell {
@@ -116,7 +119,7 @@ void PrintTo(const Cell& cell, std::ostream* os) { *os << cellName(cell); }
 
 bool ofText(Breakage b) {
   return b == Breakage::OfTwoHundredMegabytes || b == Breakage::OfOneTenMegabyteLine ||
-         b == Breakage::OfOneLineJustUnderTheLimit;
+         b == Breakage::OfOneLineJustUnderTheLimit || b == Breakage::OfOneMegabyteOfLineFeeds;
 }
 
 // The cases the tests of the sounds and of the forms already take.
@@ -164,11 +167,13 @@ const ShownMessage kMusicBox{QStringLiteral("抱歉，请检查音频文件是�
 const ShownMessage kNotesBox{QStringLiteral("数据库已损坏，请重新安装本系统进行修复！"),
                              platform::MessageIcon::None, platform::kDefaultMessageTitle};
 
-// Nothing stands there that opens as a file, or nothing that is read.
+// Nothing stands there that opens as a file, or nothing that is read: too
+// large, or of a line too long or too many lines for the notes box.
 bool noFile(Breakage b) {
   return b == Breakage::Missing || b == Breakage::AFolder || b == Breakage::AFifo ||
          b == Breakage::ADanglingLink || b == Breakage::AnEndlessDevice ||
-         b == Breakage::OfTwoHundredMegabytes || b == Breakage::OfOneTenMegabyteLine;
+         b == Breakage::OfTwoHundredMegabytes || b == Breakage::OfOneTenMegabyteLine ||
+         b == Breakage::OfOneLineJustUnderTheLimit || b == Breakage::OfOneMegabyteOfLineFeeds;
 }
 
 std::vector<ShownMessage> expectedBoxes(const Cell& cell) {
@@ -180,11 +185,17 @@ std::vector<ShownMessage> expectedBoxes(const Cell& cell) {
     // Notes that do not open are reported; whatever opens is shown as read.
     case Use::Notes:
       return noFile(cell.breakage) ? std::vector{kNotesBox} : std::vector<ShownMessage>{};
-    // A sound that cannot play is silent; a bank that cannot be read shows
-    // and exports nothing.
+    // A bank that cannot be read is reported as the form opens; an export
+    // or a paper that would hold no question is reported instead.
+    case Use::Bank: {
+      if (cell.breakage == Breakage::AsBuilt) return {};
+      std::vector<ShownMessage> said{kNotesBox, kNotesBox};
+      if (cell.breakage != Breakage::OfTheWrongKind) said.push_back(kNotesBox);
+      return said;
+    }
+    // A sound that cannot play is silent.
     case Use::Click:
-    case Use::Module:
-    case Use::Bank: break;
+    case Use::Module: break;
   }
   return {};
 }
@@ -344,6 +355,8 @@ class BrokenFile : public ::testing::TestWithParam<Cell> {
       case Breakage::OfOneTenMegabyteLine: return writeAll(file, oneLine(built, 10 << 20));
       case Breakage::OfOneLineJustUnderTheLimit:
         return writeAll(file, oneLine(built, colour_vision::kMaxNotesBytes));
+      case Breakage::OfOneMegabyteOfLineFeeds:
+        return writeAll(file, QByteArray(colour_vision::kMaxNotesBytes, '\n'));
     }
   }
 
@@ -402,18 +415,19 @@ class BrokenFile : public ::testing::TestWithParam<Cell> {
     EXPECT_EQ(control<ui::Picture>(w, "Image3")->picture().isNull(), !whole);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, entry);
     QCoreApplication::processEvents();
-    ASSERT_EQ(office.viewer.opened.size(), 1);
-    const auto exported = office::readDocx(readAll(office.viewer.opened[0]));
-    ASSERT_TRUE(exported);
-    const bool blank = exported->text(0, exported->size()) == QStringLiteral("\r");
-    EXPECT_EQ(blank, !whole) << "the question is exported";
-    writePaperOf50(w);
+    ASSERT_EQ(office.viewer.opened.size(), whole ? 1 : 0) << "only a question is exported";
+    if (whole) {
+      const auto exported = office::readDocx(readAll(office.viewer.opened[0]));
+      ASSERT_TRUE(exported);
+      EXPECT_NE(exported->text(0, exported->size()), QStringLiteral("\r"));
+    }
+    writePaperOf50(w, whole);
     backToTheMenu();
   }
 
   // A paper of the most questions a paper may hold: a bank that cannot be
-  // read is not read again for each of them.
-  void writePaperOf50(QWidget* bank) {
+  // read is not read again for each of them, and no paper is written.
+  void writePaperOf50(QWidget* bank, bool whole) {
     testing::OpenCounter reads(folder, QStringLiteral("musir.dll"));
     ASSERT_TRUE(reads.watching());
     control<QLineEdit>(bank, "Text1")->setText(QStringLiteral("30"));
@@ -422,7 +436,7 @@ class BrokenFile : public ::testing::TestWithParam<Cell> {
     control<QLineEdit>(bank, "Text4")->setText(QStringLiteral("0"));
     clickOn(control(bank, "Image1"));
     QCoreApplication::processEvents();
-    ASSERT_EQ(office.viewer.opened.size(), 2) << "the paper is written";
+    ASSERT_EQ(office.viewer.opened.size(), whole ? 2 : 0) << "only a paper of questions";
     EXPECT_EQ(reads.opens(), 0) << "the bank was read when the form loaded";
   }
 

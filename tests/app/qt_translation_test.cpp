@@ -23,7 +23,10 @@ namespace {
 using testing::control;
 
 struct QtTranslation : testing::ShellFixture {
-  QtTranslation() { navigator.setForm(shell::Destination::QuestionBank, &form); }
+  QtTranslation() {
+    fakes.services.programFolder = QCoreApplication::applicationDirPath();
+    navigator.setForm(shell::Destination::QuestionBank, &form);
+  }
   ~QtTranslation() override {
     form.unload();
     for (QTranslator* t : qApp->findChildren<QTranslator*>()) {

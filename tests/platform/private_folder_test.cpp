@@ -2,8 +2,11 @@
 // the files the program would load or write there.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -13,6 +16,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstring>
+#include <vector>
 
 #include "office/document_viewer.h"
 #include "office_fakes.h"
@@ -184,6 +189,39 @@ TEST(InstanceLink, APeerThatNeverEndsItsAnswerCannotHoldAStart) {
   peer.waitForFinished();
 }
 
+// A first copy that is stopped: it listens but takes no connection, and
+// later starts have filled its backlog.
+TEST(InstanceLink, AFullBacklogIsALiveCopyNotADeadOne) {
+  QTemporaryDir runtime;
+  ScopedEnv env{"XDG_RUNTIME_DIR", runtime.path().toLocal8Bit()};
+  const QByteArray path = QFile::encodeName(runtime.filePath(QStringLiteral("tessaline.socket")));
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+  const auto* named = reinterpret_cast<const sockaddr*>(&address);
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(::bind(listening, named, sizeof address), 0);
+  ASSERT_EQ(::listen(listening, 0), 0);
+  std::vector<int> waiting;
+  for (;;) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    waiting.push_back(fd);
+    if (::connect(fd, named, sizeof address) != 0) break;
+    ASSERT_LT(waiting.size(), 1000u);
+  }
+  ASSERT_EQ(errno, EAGAIN) << "the backlog is full";
+  struct stat before {};
+  ASSERT_EQ(::lstat(path.constData(), &before), 0);
+
+  InstanceLink link(QStringLiteral("tessaline"));
+  EXPECT_TRUE(link.previousInstance());
+  struct stat after {};
+  ASSERT_EQ(::lstat(path.constData(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the live copy's socket stays";
+  for (const int fd : waiting) ::close(fd);
+  ::close(listening);
+}
+
 TEST(UserTempFolder, OnlyAnExistingAbsoluteFolderOtherThanTheRoot) {
   QTemporaryDir temp;
   const struct {
@@ -233,6 +271,49 @@ TEST(WriteNewDocument, TheStudentIsToldWhenAShownDocumentCannotBeWritten) {
   QCoreApplication::processEvents();
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(office.viewer.opened.isEmpty());
+}
+
+// A visible document of a new session, shown as the writing handler ends.
+void showADocument(office::EngineWordFactory& word) {
+  auto session = word.start();
+  session->setVisible(true);
+  session->Documents().Add();
+  session->Selection().TypeText(QStringLiteral("报告"));
+  QCoreApplication::processEvents();
+}
+
+TEST(WriteNewDocument, AViewerThatCannotStartIsReportedAndTheDocumentKept) {
+  QTemporaryDir temp;
+  testing::FakeServices fakes;
+  testing::FakeOffice office(fakes, temp.filePath(QStringLiteral("docs")));
+  office.viewer.starts = false;
+  int told = 0;
+  office.word.setOpenFailed([&] { ++told; });
+  showADocument(office.word);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(QDir(temp.filePath(QStringLiteral("docs"))).entryList(QDir::Files),
+            QStringList{QStringLiteral("文档1.docx")});
+}
+
+// A temporary folder full at the start, or otherwise of no use, and then
+// freed: the next document finds its folder.
+TEST_F(NoRuntimeFolder, TheDocumentFolderIsWorkedOutAgainWhileItIsMissing) {
+  const QByteArray path = QFile::encodeName(temp.path());
+  // Writable by all and not sticky: no folder of ours can be made there.
+  ASSERT_EQ(::chmod(path.constData(), 0777), 0);
+  testing::FakeServices fakes;
+  testing::RecordingViewer viewer;
+  office::EngineWordFactory word(fakes.clipboard, viewer, office::defaultDocumentFolder);
+  int told = 0;
+  word.setWriteFailed([&] { ++told; });
+  showADocument(word);
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(viewer.opened.isEmpty());
+  ASSERT_EQ(::chmod(path.constData(), 0700), 0);
+  showADocument(word);
+  EXPECT_EQ(told, 1);
+  ASSERT_EQ(viewer.opened.size(), 1);
+  EXPECT_TRUE(viewer.opened[0].startsWith(own() + QLatin1Char('/')));
 }
 
 TEST(SoundModule, OnlyARegularFileOfTheProgramsOwnerIsLoaded) {

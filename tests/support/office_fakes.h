@@ -15,10 +15,12 @@ class RecordingViewer final : public office::DocumentViewer {
  public:
   bool available() const override { return present; }
   bool open(const QString& path) override {
+    if (!starts) return false;
     opened << path;
     return true;
   }
   bool present = true;
+  bool starts = true;  // false: a viewer that fails to start
   QStringList opened;
 };
 

@@ -263,10 +263,13 @@ class PastingLetterBox final : public LetterBox {
  public:
   using LetterBox::LetterBox;
   QString selection;
+  mutable int selectionReads = 0;
 
  protected:
   QString clipboardText(QClipboard::Mode mode) const override {
-    return mode == QClipboard::Selection ? selection : LetterBox::clipboardText(mode);
+    if (mode != QClipboard::Selection) return LetterBox::clipboardText(mode);
+    ++selectionReads;
+    return selection;
   }
 };
 
@@ -294,6 +297,19 @@ void pasteInto(PastingLetterBox* box, const QString& text, PasteWay way) {
       return;
     }
   }
+}
+
+// Each read of a selection whose owner does not answer waits for the
+// clipboard's time-out.
+TEST(LetterBox, AMiddleClickReadsTheSelectionOnce) {
+  QWidget form;
+  auto* box = new PastingLetterBox(&form);
+  box->setGeometry(10, 10, 150, 40);
+  form.show();
+  box->setFocus();
+  pasteInto(box, QStringLiteral("GC"), PasteWay::MiddleButton);
+  EXPECT_EQ(box->selectionReads, 1);
+  EXPECT_EQ(box->text(), QStringLiteral("GC"));
 }
 
 // At its limit a box takes whole characters: a surrogate pair that does not

@@ -25,9 +25,17 @@ NotesReading ReadNotes(const QString& path) {
   // GBK's second bytes are never CR or LF, so lines split before decoding.
   // Each line is decoded with its CR LF behind it: a first byte that the line
   // end cuts off reads as U+FFFD and the decoder starts the next line afresh.
+  qsizetype lines = 0;
   const auto addLine = [&](QByteArrayView line) {
-    reading.text += gbk.decode(line);
+    const QString decoded = gbk.decode(line);
+    if (decoded.size() > kMaxNotesLineLength || ++lines > kMaxNotesLines) return false;
+    reading.text += decoded;
     reading.text += gbk.decode(kBreak);
+    return true;
+  };
+  const auto refused = [&] {
+    reading.text.clear();
+    return reading;
   };
   QByteArray pending;
   qsizetype scanned = 0;  // the bytes of `pending` known to hold no line end
@@ -47,7 +55,7 @@ NotesReading ReadNotes(const QString& path) {
       if (c != '\r' && c != '\n') continue;
       // A CR at the end of what is read so far may still meet its LF.
       if (c == '\r' && i + 1 == pending.size() && !atEnd) break;
-      addLine(QByteArrayView(pending).sliced(start, i - start));
+      if (!addLine(QByteArrayView(pending).sliced(start, i - start))) return refused();
       if (c == '\r' && i + 1 < pending.size() && pending[i + 1] == '\n') ++i;
       start = i + 1;
     }
@@ -55,7 +63,7 @@ NotesReading ReadNotes(const QString& path) {
     scanned = i - start;
     if (atEnd) break;
   }
-  if (!pending.isEmpty()) addLine(pending);
+  if (!pending.isEmpty() && !addLine(pending)) return refused();
   reading.complete = true;
   return reading;
 }

@@ -74,11 +74,15 @@ InstanceLink::InstanceLink(const QString& name) : socketName_(socketPath(name)) 
   deciding.tryLock(kTimeoutMs);
   QLocalSocket probe;
   probe.connectToServer(socketName_);
-  if (probe.waitForConnected(kTimeoutMs)) {
+  // Only a refusal or no socket at all means nobody listens: a copy that is
+  // stopped, or too busy to take one more, still runs and keeps its socket.
+  if (probe.waitForConnected(kTimeoutMs) ||
+      (probe.error() != QLocalSocket::ConnectionRefusedError &&
+       probe.error() != QLocalSocket::ServerNotFoundError)) {
     previous_ = true;
     return;
   }
-  // Nobody answers: whatever is left there belongs to a dead instance.
+  // Whatever is left there belongs to a dead instance.
   clearSocketPath(socketName_);
   server_ = std::make_unique<QLocalServer>();
   server_->setSocketOptions(QLocalServer::UserAccessOption);

@@ -170,11 +170,13 @@ QString QuestionBankForm::bankPath() const {
 void QuestionBankForm::onLoad() {
   for (const QString& key : questionList(std::nullopt).keys) c->List1->addEntry(key);
   // Without Word or the bank the form still opens with its list; previews
-  // then show nothing.
+  // then show nothing. A bank that cannot be read is said once.
   bankWord = office_.word->start();
   if (!bankWord) return;
   bankWord->setVisible(false);
-  bankWord->Documents().Open(bankPath(), false);
+  if (!bankWord->Documents().Open(bankPath(), false).valid()) {
+    services().messages->show(kUnreadableBank);
+  }
 }
 
 void QuestionBankForm::onUnload() {
@@ -231,7 +233,14 @@ bool QuestionBankForm::startPaperWord() {
 }
 
 void QuestionBankForm::ExportQuestion() {
-  if (startPaperWord()) InsertQuestion(*paperWord, *office_.word, bankPath(), c->List1->text());
+  if (!startPaperWord()) return;
+  if (!InsertQuestion(*paperWord, *office_.word, bankPath(), c->List1->text())) withdrawPaper();
+}
+
+void QuestionBankForm::withdrawPaper() {
+  // Quit before the document is shown: it is never written.
+  paperWord->Quit();
+  services().messages->show(kUnreadableBank);
 }
 
 QuestionBankForm::KindControls QuestionBankForm::kind(QuestionType type) const {
@@ -284,7 +293,7 @@ void QuestionBankForm::出题() {
   }
   paper.bankPath = bankPath();
   paper.date = services().clock->now().date();
-  if (startPaperWord()) TypeExamPaper(*paperWord, *office_.word, paper);
+  if (startPaperWord() && TypeExamPaper(*paperWord, *office_.word, paper) == 0) withdrawPaper();
 }
 
 }  // namespace tess::question_bank

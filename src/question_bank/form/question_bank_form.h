@@ -79,6 +79,11 @@ struct QuestionBankFormControls {
 
 class QuestionBankForm final : public ui::FormWith<QuestionBankFormControls> {
  public:
+  // Said when the bank cannot be read, and in place of a document that would
+  // hold no question.
+  static inline const QString kUnreadableBank =
+      QStringLiteral("数据库已损坏，请重新安装本系统进行修复！");
+
   QuestionBankForm(ui::FormHost& host, const platform::Services& services,
                    const office::OfficeServices& office, shell::Navigator& navigator);
   ~QuestionBankForm() override;
@@ -121,6 +126,8 @@ class QuestionBankForm final : public ui::FormWith<QuestionBankFormControls> {
   // A new visible session with a new document, in place of the last one;
   // false when none starts.
   bool startPaperWord();
+  // Ends the new session unshown and tells the student.
+  void withdrawPaper();
   QString bankPath() const;
 
   const office::OfficeServices& office_;

@@ -18,15 +18,16 @@ const QString kSong = QStringLiteral("宋体");
 
 }  // namespace
 
-void InsertQuestion(office::WordSession& word, office::WordFactory& global, const QString& bankPath,
+bool InsertQuestion(office::WordSession& word, office::WordFactory& global, const QString& bankPath,
                     const QString& key) {
-  word.Selection().InsertFile(bankPath, key, false, false, false);
+  const bool inserted = word.Selection().InsertFile(bankPath, key, false, false, false);
   word.ActiveDocument().Bookmarks().Item(key).Delete();
   word.Selection().MoveRight(office::word::Unit::Character, 1);
   global.GlobalActiveDocument().UndoClear();
+  return inserted;
 }
 
-void TypeExamPaper(office::WordSession& word, office::WordFactory& global, const ExamPaper& paper) {
+int TypeExamPaper(office::WordSession& word, office::WordFactory& global, const ExamPaper& paper) {
   office::word::Selection sel = word.Selection();
   sel.ParagraphFormat().setAlignment(Alignment::Center);
   setFont(word, 20, kHei);
@@ -42,6 +43,7 @@ void TypeExamPaper(office::WordSession& word, office::WordFactory& global, const
 
   int section = 0;
   int q = 0;
+  int inserted = 0;
   for (int k = 0; k < kKindCount; ++k) {
     if (!paper.settings[k].checked) continue;
     setFont(word, 12, kHei);
@@ -53,7 +55,7 @@ void TypeExamPaper(office::WordSession& word, office::WordFactory& global, const
     // The numbers after the first take the look the question before left.
     for (const QString& key : paper.keys[k]) {
       sel.TypeText(QuestionNumber(++q));
-      InsertQuestion(word, global, paper.bankPath, key);
+      inserted += InsertQuestion(word, global, paper.bankPath, key) ? 1 : 0;
       sel.TypeParagraph();
       sel.TypeParagraph();
     }
@@ -66,6 +68,7 @@ void TypeExamPaper(office::WordSession& word, office::WordFactory& global, const
   sel.TypeText(kClosingNoteText + PaperDate(paper.date));
   sel.TypeParagraph();
   sel.HomeKey(office::word::Unit::Story);
+  return inserted;
 }
 
 }  // namespace tess::question_bank

@@ -19,8 +19,8 @@ namespace tess::question_bank {
 // Inserts the question `key` from the bank file at the insertion point,
 // removes the bookmark it brought along, moves one character to the right and
 // clears the undo history of Word's active document; each step is skipped
-// when it fails.
-void InsertQuestion(office::WordSession& word, office::WordFactory& global, const QString& bankPath,
+// when it fails. Whether the question was inserted.
+bool InsertQuestion(office::WordSession& word, office::WordFactory& global, const QString& bankPath,
                     const QString& key);
 
 // What a paper is written from, as the form holds it when the paper is set.
@@ -36,7 +36,7 @@ struct ExamPaper {
 // Types the paper at the selection of a session with a new document: title,
 // summary line, a numbered section per ticked kind with its questions
 // numbered on across the sections, the dated closing note; then goes to the
-// top. Each step is skipped when it fails.
-void TypeExamPaper(office::WordSession& word, office::WordFactory& global, const ExamPaper& paper);
+// top. Each step is skipped when it fails. The number of questions inserted.
+int TypeExamPaper(office::WordSession& word, office::WordFactory& global, const ExamPaper& paper);
 
 }  // namespace tess::question_bank

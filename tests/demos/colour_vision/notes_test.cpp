@@ -26,7 +26,11 @@ struct NotesCase {
 
 void PrintTo(const NotesCase& c, std::ostream* os) { *os << c.name; }
 
-const QString kLongLine(65535, QLatin1Char('a'));
+// The first read's 64 KiB less one byte, in lines of a thousand letters.
+const QString kLongLine = [] {
+  QString lines = (QString(1000, QLatin1Char('a')) + QStringLiteral("\r\n")).repeated(65);
+  return lines + QString(65535 - lines.size(), QLatin1Char('a'));
+}();
 
 const NotesCase kCases[] = {
     {"empty", "", ""},
@@ -44,7 +48,8 @@ const NotesCase kCases[] = {
      kLongLine + QString::fromUtf8("色\r\n")},
 };
 
-class ReadingNotes : public ::testing::TestWithParam<NotesCase> {
+template <typename Case>
+class NotesIn : public ::testing::TestWithParam<Case> {
  protected:
   QString write(const QByteArray& bytes) {
     const QString path = dir.filePath(QStringLiteral("mytext.dll"));
@@ -55,6 +60,8 @@ class ReadingNotes : public ::testing::TestWithParam<NotesCase> {
   }
   QTemporaryDir dir;
 };
+
+using ReadingNotes = NotesIn<NotesCase>;
 
 TEST_P(ReadingNotes, GivesEveryLineWithItsLineBreak) {
   const NotesReading reading = ReadNotes(write(GetParam().bytes));
@@ -107,17 +114,51 @@ QByteArray notesOfSize(qint64 size, const QByteArray& lineEnd) {
   return bytes + QByteArray(size - bytes.size(), ' ');
 }
 
-TEST_F(ReadingNotes, AFileUpToTheLimitIsReadWholeInLinesOrInOne) {
-  for (const QByteArray& lineEnd : {QByteArray("\r\n"), QByteArray()}) {
-    SCOPED_TRACE(lineEnd.isEmpty() ? "one line" : "many lines");
-    const QByteArray bytes = notesOfSize(kMaxNotesBytes, lineEnd);
-    const NotesReading reading = ReadNotes(write(bytes));
-    EXPECT_TRUE(reading.complete);
-    QByteArray ended = bytes;
-    if (!ended.endsWith("\r\n")) ended += "\r\n";
-    EXPECT_EQ(reading.text, QString(QStringDecoder("GBK").decode(ended)));
+TEST_F(ReadingNotes, AFileUpToTheLimitIsReadWhole) {
+  const QByteArray bytes = notesOfSize(kMaxNotesBytes, "\r\n");
+  const NotesReading reading = ReadNotes(write(bytes));
+  EXPECT_TRUE(reading.complete);
+  EXPECT_EQ(reading.text, QString(QStringDecoder("GBK").decode(bytes + "\r\n")));
+}
+
+// The box's bounds: a file just within them is read, one past them not at all.
+struct BoundCase {
+  const char* name;
+  QByteArray bytes;
+  bool read;
+};
+
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+
+const BoundCase kBoundCases[] = {
+    {"longest_line", QByteArray(kMaxNotesLineLength, 'a') + "\r\nb", true},
+    {"longest_line_of_chinese", gbkBytes("色").repeated(kMaxNotesLineLength), true},
+    {"line_too_long", "a\r\n" + QByteArray(kMaxNotesLineLength + 1, 'a') + "\r\nb", false},
+    {"last_line_too_long", QByteArray(kMaxNotesLineLength + 1, 'a'), false},
+    {"one_line_of_a_megabyte", QByteArray(kMaxNotesBytes, 'a'), false},
+    {"most_lines", QByteArray("x\n").repeated(kMaxNotesLines), true},
+    {"a_line_too_many", QByteArray("x\n").repeated(kMaxNotesLines) + "x", false},
+    {"a_megabyte_of_line_feeds", QByteArray(kMaxNotesBytes, '\n'), false},
+};
+
+using NotesBounds = NotesIn<BoundCase>;
+
+TEST_P(NotesBounds, AFilePastThemIsRefusedWhole) {
+  const BoundCase& c = GetParam();
+  const NotesReading reading = ReadNotes(write(c.bytes));
+  EXPECT_EQ(reading.complete, c.read);
+  if (c.read) {
+    QByteArray ended = c.bytes;
+    if (!ended.endsWith('\n')) ended += "\r\n";
+    ended.replace("\r\n", "\n").replace("\n", "\r\n");
+    EXPECT_TRUE(reading.text == QString(QStringDecoder("GBK").decode(ended)));
+  } else {
+    EXPECT_TRUE(reading.text.isEmpty());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, NotesBounds, ::testing::ValuesIn(kBoundCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UnreadableNotes, AFileOverTheLimitIsNotReadAtAll) {
   for (const qint64 size : {kMaxNotesBytes + 1, qint64(200) << 20}) {

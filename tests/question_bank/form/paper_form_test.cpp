@@ -322,18 +322,16 @@ TEST_F(Papers, EachClickWritesOneMorePaperFromTheDrawsThatFollowOnAndAFailedOneD
   EXPECT_EQ(textOf(shown(1)).toStdString(), second.toStdString());
 }
 
-TEST_F(Papers, WithoutABankThePaperHasItsNumbersAndNoQuestions) {
+TEST_F(Papers, WithoutABankNoPaperIsWrittenAndTheStudentIsTold) {
   ASSERT_TRUE(QFile::remove(bankPath()));
   open();
   setPaper();
-  ASSERT_EQ(office.viewer.opened.size(), 1);
-  const QString text = textOf(shown(0));
-  EXPECT_TRUE(text.contains(
-      QStringLiteral("一、单选题  本题共4个小题\r\r1、\r\r2、\r\r3、\r\r4、\r\r二、多选题")))
-      << text.toStdString();
-  EXPECT_TRUE(text.endsWith(QStringLiteral("8、\r\r") + kClosingNoteHead + kClosingNoteText +
-                            kDate + QStringLiteral("\r\r")));
-  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_TRUE(office.viewer.opened.isEmpty()) << "no paper of bare numbers";
+  const testing::ShownMessage unreadable{QStringLiteral("数据库已损坏，请重新安装本系统进行修复！"),
+                                         platform::MessageIcon::None,
+                                         platform::kDefaultMessageTitle};
+  EXPECT_EQ(fakes.messages.shown, (std::vector{unreadable, unreadable}))
+      << "once as the form opens, once for the paper";
   EXPECT_TRUE(QDir(programFolder).isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "question_bank/form/question_bank_form.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
@@ -408,16 +409,24 @@ TEST_F(QuestionBank, ADoubleClickExportsTheQuestionAloneIntoANewDocument) {
 struct BadBank {
   const char* name;
   void (*write)(QuestionBank&);
+  bool readable = false;  // a bank that opens, without the question asked for
 };
 
 void PrintTo(const BadBank& bank, std::ostream* os) { *os << bank.name; }
 
 struct BadBanks : QuestionBank, ::testing::WithParamInterface<BadBank> {};
 
-TEST_P(BadBanks, TheFormOpensWithItsListAndShowsAndExportsNothingItLacks) {
+const testing::ShownMessage kUnreadableBank{
+    QStringLiteral("数据库已损坏，请重新安装本系统进行修复！"), platform::MessageIcon::None,
+    platform::kDefaultMessageTitle};
+
+TEST_P(BadBanks, TheFormOpensWithItsListSaysOnceItCannotReadTheBankAndExportsNothing) {
   GetParam().write(*this);
   const QStringList files = snapshot(programFolder);
   open();
+  std::vector<testing::ShownMessage> said;
+  if (!GetParam().readable) said.push_back(kUnreadableBank);
+  EXPECT_EQ(fakes.messages.shown, said) << "told when the form opens";
   EXPECT_EQ(list()->entryCount(), kBankTotal);
   const QString missing = QStringLiteral("多选题第3题");
   fakes.clipboard.setImage(QImage(30, 30, QImage::Format_RGB32));
@@ -426,13 +435,13 @@ TEST_P(BadBanks, TheFormOpensWithItsListAndShowsAndExportsNothingItLacks) {
   EXPECT_TRUE(image("Image3")->picture().isNull());
   EXPECT_TRUE(fakes.clipboard.image().isNull());
   doubleClickEntry(missing);
-  ASSERT_EQ(office.viewer.opened.size(), 1);
-  const office::DocumentModel exported = shown(0);
-  EXPECT_EQ(textOf(exported), QStringLiteral("\r")) << "an empty document";
-  EXPECT_TRUE(exported.bookmarks().empty());
+  EXPECT_TRUE(office.viewer.opened.isEmpty()) << "no empty document";
+  said.push_back(kUnreadableBank);
+  EXPECT_EQ(fakes.messages.shown, said);
+  clickOn(control(w(), "Option2"));
+  EXPECT_EQ(list()->entryCount(), 20) << "the filters work";
   clickOn(control(w(), "Image2"));
   EXPECT_EQ(shownWindow(), menu.window());
-  EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_EQ(snapshot(programFolder), files);
 }
 
@@ -440,8 +449,18 @@ const BadBank kBadBanks[] = {
     {"NoBankFile", [](QuestionBank&) {}},
     {"EmptyFile", [](QuestionBank& t) { t.writeBank(QByteArray()); }},
     {"NotADocx", [](QuestionBank& t) { t.writeBank(QByteArray("单选题第1题 这是一个文本文件")); }},
-    {"SomeBookmarksMissing", [](QuestionBank& t) { t.writeBank(testing::fewKeys()); }},
+    {"AFolder", [](QuestionBank& t) { ASSERT_TRUE(QDir().mkdir(t.bankPath())); }},
+    {"SomeBookmarksMissing", [](QuestionBank& t) { t.writeBank(testing::fewKeys()); }, true},
 };
+
+TEST_F(QuestionBank, ABankBrokenAfterTheFormOpenedExportsNothingAndSaysSo) {
+  writeBank(testing::fewKeys());
+  open();
+  writeBank(QByteArray("单选题第1题 这是一个文本文件"));
+  doubleClickEntry(QStringLiteral("实验题第2题"));
+  EXPECT_TRUE(office.viewer.opened.isEmpty());
+  EXPECT_EQ(fakes.messages.shown, std::vector{kUnreadableBank});
+}
 
 INSTANTIATE_TEST_SUITE_P(, BadBanks, ::testing::ValuesIn(kBadBanks),
                          [](const ::testing::TestParamInfo<BadBank>& info) {

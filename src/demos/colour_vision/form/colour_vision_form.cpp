@@ -1,6 +1,9 @@
 #include "demos/colour_vision/form/colour_vision_form.h"
 
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <algorithm>
 #include <memory>
 
 #include "demos/colour_vision/notes.h"
@@ -17,10 +20,57 @@ ui::JCButton* addButton(QWidget* w, const char* name, const QString& caption, in
   return ui::addButton(w, name, caption, x, 8160, 1260, 495, ui::kBrightGreen, Qt::white);
 }
 
+// The notes box takes a paste or a drop only while it stays within the
+// bounds of the notes: past them, one paste could freeze the form for a
+// minute or take gigabytes.
+class NotesBox final : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source->hasText() && !fits(source->text())) return;
+    QPlainTextEdit::insertFromMimeData(source);
+  }
+
+ private:
+  // Whether the box stays within the bounds with `text` in place of the
+  // selection; line ends as the box takes them: CR LF, CR, LF, U+2029.
+  bool fits(const QString& text) const {
+    const QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    if (document()->characterCount() - 1 - (end - start) + text.size() > kMaxNotesLength) {
+      return false;
+    }
+    // The first and the last pasted line join what stands before and after.
+    const QTextBlock first = document()->findBlock(start);
+    const QTextBlock last = document()->findBlock(end);
+    qsizetype breaks = 0;
+    qsizetype line = start - first.position();
+    qsizetype longest = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const QChar ch = text[i];
+      if (ch != u'\r' && ch != u'\n' && ch != QChar::ParagraphSeparator) {
+        ++line;
+        continue;
+      }
+      if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      longest = std::max(longest, line);
+      line = 0;
+      ++breaks;
+    }
+    longest = std::max(longest, line + last.position() + last.length() - 1 - end);
+    const qsizetype lines =
+        document()->blockCount() - (last.blockNumber() - first.blockNumber()) + breaks;
+    return longest <= kMaxNotesLineLength && lines <= kMaxNotesLines;
+  }
+};
+
 // A text box of several lines: white, without a border, its vertical scroll
 // bar always there, its lines wrapped at the box's width.
 QPlainTextEdit* addNotesBox(QWidget* w) {
-  auto* box = new QPlainTextEdit(w);
+  auto* box = new NotesBox(w);
   ui::place(box, "Text1", 880, 3240, 5895, 4695);
   box->setFrameShape(QFrame::NoFrame);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
@@ -252,22 +254,68 @@ INSTANTIATE_TEST_SUITE_P(
                       BadNotes{"a_folder", "", true, true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Notes of the largest size read, in many lines or in one.
+// Notes of the largest size read.
 TEST_F(ColourVisionLab, NotesUpToTheLimitAreShownAndExportedWhole) {
-  const QString text = QStringLiteral("红绿色盲是伴X染色体隐性遗传病，男性患者多于女性患者。");
-  for (const QString& lineEnd : {kBreak, QString()}) {
-    SCOPED_TRACE(lineEnd.isEmpty() ? "one line" : "many lines");
-    const QString line = text + lineEnd;
-    const QByteArray bytes = gbk(line);
-    const qsizetype count = (kMaxNotesBytes - 2) / bytes.size();
-    writeNotes(bytes.repeated(count) + gbk(kBreak).repeated(lineEnd.isEmpty() ? 1 : 0));
+  const QString line =
+      QStringLiteral("红绿色盲是伴X染色体隐性遗传病，男性患者多于女性患者。") + kBreak;
+  const qsizetype count = kMaxNotesBytes / gbk(line).size();
+  writeNotes(gbk(line).repeated(count));
+  open();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(form.notesText() == line.repeated(count));
+  expectExportedAsShown();
+}
+
+// Past the box's bounds a file is refused as an unreadable one: a line of a
+// megabyte took the form 42 s to open, a megabyte of line feeds 489 MB.
+TEST_F(ColourVisionLab, NotesPastTheBoxsBoundsAreRefusedAndReported) {
+  for (const QByteArray& bytes :
+       {QByteArray(kMaxNotesBytes - 2, 'a') + "\r\n", QByteArray(kMaxNotesBytes, '\n')}) {
+    writeNotes(bytes);
     open();
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(form.notesText() ==
-                line.repeated(count) + (lineEnd.isEmpty() ? kBreak : QString()));
-    expectExportedAsShown();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, ColourVisionForm::kUnreadableNotes);
+    EXPECT_TRUE(form.notesText().isEmpty());
+    click("Image3");
+    messages.shown.clear();
+  }
+}
+
+// A paste goes in only while the box stays within its bounds: the line it
+// joins, the lines and the characters of the box.
+TEST_F(ColourVisionLab, APasteThatWouldPassTheBoxsBoundsChangesNothing) {
+  writeNotes(gbk(kNotes));
+  const QString longest(kMaxNotesLineLength, QLatin1Char('a'));
+  const struct {
+    const char* name;
+    QString pasted;
+    bool taken;
+  } cases[] = {
+      {"a short line", QStringLiteral("红绿色盲\n"), true},
+      {"the longest line", longest + QLatin1Char('\n'), true},
+      {"a line too long", longest + QStringLiteral("a\n"), false},
+      {"joining the line after it", longest, false},
+      {"a megabyte of letters", QString(kMaxNotesLength, QLatin1Char('a')), false},
+      {"a megabyte of right-to-left marks", QString(kMaxNotesLength, QChar(0x200F)), false},
+      {"too many lines", QString(kMaxNotesLines, QLatin1Char('\n')), false},
+      {"too many paragraphs", QString(kMaxNotesLines, QChar::ParagraphSeparator), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    notesBox()->setFocus();
+    // At the start of the second line, which holds text after the cursor.
+    QTest::keyClick(notesBox(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(notesBox(), Qt::Key_Down);
+    QGuiApplication::clipboard()->setText(c.pasted);
+    QTest::keyClick(notesBox(), Qt::Key_V, Qt::ControlModifier);
+    const QString second = QStringLiteral("    视锥细胞有三种。\r\n");
+    QString pasted = c.pasted;
+    pasted.replace(QLatin1Char('\n'), kBreak);
+    EXPECT_TRUE(form.notesText() == (c.taken ? kNotes.left(9) + pasted + second : kNotes));
     click("Image3");
   }
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 // --- Export ----------------------------------------------------------------

@@ -295,6 +295,10 @@ class Layout {
 
   void insertPicture(const Picture& pic) {
     const QSize size = drawnSize(pic);
+    // Pictures do not overlap: once their area would fill the tallest
+    // picture made, the next one stands below it and is left out undecoded.
+    drawnArea_ += qint64(size.width()) * size.height();
+    if (drawnArea_ > qint64(kRenderWidthPixels) * kMaxRenderHeight) return;
     const QString name = pictures_.resource(pic, size);
     if (name.isEmpty()) return;
     QTextImageFormat image;
@@ -315,6 +319,7 @@ class Layout {
                                 ? qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY())
                                 : 96;
   QHash<std::int32_t, double> lineHeights_;  // by format
+  qint64 drawnArea_ = 0;                     // of the pictures placed so far
   qsizetype at_ = 0;
   qsizetype paragraphEnd_ = 0;   // of the paragraph being laid out
   qsizetype paragraphStop_ = 0;  // where its positions laid out end

@@ -33,10 +33,11 @@ inline constexpr qsizetype kMaxParagraphPositions = 8192;
 // each picture decoded counts its stored pixels or the size it is kept at,
 // whichever is more, and each further size it is scaled to counts again.
 // A picture past what is left is not decoded: it is left out, as a picture
-// that cannot be read is. At 32 bits a pixel they take 96 MiB, so that a
-// preview with its 71 MB page and the form's copy of it stays well within
-// 400 MB. A camera's photo of 24 megapixels is within it.
-inline constexpr qint64 kMaxPicturePixels = 24LL << 20;
+// that cannot be read is, and so is one that would stand below the tallest
+// picture made. At 32 bits a pixel they take 128 MiB, so that a preview
+// with its page of 71 MB and the form's copy of it stays within 400 MB.
+// 5,793 × 5,793 is past it; a camera's photo of 24 megapixels is within it.
+inline constexpr qint64 kMaxPicturePixels = 32LL << 20;
 
 // A JPEG of more scans than this is left out in the same way: every scan is
 // a pass over all the picture's blocks, so that a file of a few bytes a scan

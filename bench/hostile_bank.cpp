@@ -55,6 +55,7 @@
 #include "docx/docx.h"
 #include "docx/render.h"
 #include "docx/units.h"
+#include "fixtures.h"
 #include "office/document_viewer.h"
 #include "office/word_session.h"
 #include "platform/clock.h"
@@ -100,8 +101,48 @@ std::shared_ptr<office::Picture> hugePicture() {
   return picture;
 }
 
+// The first questions that test the preview's bounds: a JPEG of 2,000 ×
+// 2,000 with 20,000 empty scans ("scans") or 5,000 × 5,000 with 60,000
+// ("scans-large"); a 10 × 10 PNG drawn at 400 or 4,096 sizes of about 546 ×
+// 2,000 ("sizes", "sizes-4096"); 1,950 different 256 × 256 PNGs
+// ("pictures-1950"); 500,000 characters in one paragraph, Latin and Hebrew
+// by turns ("mixed"), a letter and 499,999 accents ("accents") or "a"s
+// ("letters"). False for any other kind.
+bool boundsCase(const QString& kind, office::DocumentModel& bank, const office::CharFormat& song) {
+  const auto text = [&](QStringView unit, qsizetype repeats, QStringView lead = {}) {
+    bank.appendText(lead.toString() + unit.toString().repeated(repeats), song);
+  };
+  if (kind == QLatin1String("scans") || kind == QLatin1String("scans-large")) {
+    const bool large = kind == QLatin1String("scans-large");
+    bank.appendPicture(
+        testing::pictureOf(testing::jpegWithScans(large ? 5000 : 2000, large ? 5000 : 2000,
+                                                  large ? 60'000 : 20'000),
+                           400, 400),
+        song);
+  } else if (kind == QLatin1String("sizes") || kind == QLatin1String("sizes-4096")) {
+    const QByteArray png = testing::pngPicture(Qt::darkGreen, 10, 10);
+    for (int i = 0, n = kind == QLatin1String("sizes") ? 400 : 4096; i < n; ++i)
+      bank.appendPicture(testing::pictureOf(png, 546, 2000 + i), song);
+  } else if (kind == QLatin1String("pictures-1950")) {
+    for (int i = 0; i < 1950; ++i)
+      bank.appendPicture(
+          testing::pictureOf(testing::pngPicture(QColor::fromRgb(QRgb(i * 997)), 256, 256), 256,
+                             256),
+          song);
+  } else if (kind == QLatin1String("mixed")) {
+    text(u"a\u05D0", 250'000);
+  } else if (kind == QLatin1String("accents")) {
+    text(u"\u0301", 499'999, u"a");
+  } else if (kind == QLatin1String("letters")) {
+    text(u"a", 500'000);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // The real bank with its first question replaced, by a picture drawn twelve
-// times or by 3.5 million characters.
+// times, by 3.5 million characters or by a case of the preview's bounds.
 office::DocumentModel firstQuestionReplaced(const QString& kind,
                                             const office::DocumentModel& real) {
   const office::CharFormat song{QStringLiteral("宋体"), 10.5};
@@ -114,7 +155,7 @@ office::DocumentModel firstQuestionReplaced(const QString& kind,
       if (kind == QLatin1String("pictures")) {
         const auto picture = hugePicture();
         for (int i = 0; i < 12; ++i) bank.appendPicture(picture, song);
-      } else {
+      } else if (!boundsCase(kind, bank, song)) {
         const QString sentence = QStringLiteral("豌豆的高茎对矮茎为显性，下列叙述正确的是。");
         const int lineLength = kind == QLatin1String("text-lines") ? 500 : 3'500'000;
         QString line;
@@ -395,10 +436,13 @@ int run(int argc, char** argv, const QString& mode, const QString& path,
 
 int main(int argc, char** argv) {
   const QStringList kinds{
-      QStringLiteral("pictures"),      QStringLiteral("text"),       QStringLiteral("text-lines"),
-      QStringLiteral("bookmarks"),     QStringLiteral("zipbomb"),    QStringLiteral("random"),
-      QStringLiteral("cutshort"),      QStringLiteral("notes"),      QStringLiteral("notes-line"),
-      QStringLiteral("notes-mb-line"), QStringLiteral("notes-feeds")};
+      QStringLiteral("pictures"),      QStringLiteral("text"),        QStringLiteral("text-lines"),
+      QStringLiteral("bookmarks"),     QStringLiteral("zipbomb"),     QStringLiteral("random"),
+      QStringLiteral("cutshort"),      QStringLiteral("notes"),       QStringLiteral("notes-line"),
+      QStringLiteral("notes-mb-line"), QStringLiteral("notes-feeds"), QStringLiteral("scans"),
+      QStringLiteral("scans-large"),   QStringLiteral("sizes"),       QStringLiteral("sizes-4096"),
+      QStringLiteral("pictures-1950"), QStringLiteral("mixed"),       QStringLiteral("accents"),
+      QStringLiteral("letters")};
   if (argc >= 5 && QLatin1String(argv[1]) == QLatin1String("make") &&
       kinds.contains(QString::fromLocal8Bit(argv[2]))) {
     QGuiApplication app(argc, argv);

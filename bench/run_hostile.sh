@@ -14,7 +14,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
-for kind in pictures text bookmarks zipbomb random cutshort; do
+for kind in pictures text bookmarks zipbomb random cutshort \
+  scans scans-large sizes sizes-4096 pictures-1950 mixed accents letters; do
   "$bin/hostile_bank" make "$kind" "$bin/musir.dll" "$work/$kind.docx" >/dev/null 2>&1
 done
 # The notes are read from the folder the program stands in.
@@ -63,6 +64,14 @@ measure "66 MB random: preview" preview "$work/random.docx"
 measure "66 MB random: 50-question paper" paper "$work/random.docx"
 measure "main part cut short: preview" preview "$work/cutshort.docx"
 measure "main part cut short: 50-question paper" paper "$work/cutshort.docx"
+measure "JPEG 2,000² of 20,000 scans: preview" preview "$work/scans.docx"
+measure "JPEG 5,000² of 60,000 scans: preview" preview "$work/scans-large.docx"
+measure "10 × 10 PNG at 400 sizes: preview" preview "$work/sizes.docx"
+measure "10 × 10 PNG at 4,096 sizes: preview" preview "$work/sizes-4096.docx"
+measure "1,950 PNGs of 256²: preview" preview "$work/pictures-1950.docx"
+measure "500,000 Latin-Hebrew characters: preview" preview "$work/mixed.docx"
+measure "a letter and 499,999 accents: preview" preview "$work/accents.docx"
+measure "500,000 × a: preview" preview "$work/letters.docx"
 measure "200 MB notes: load and export" notes "$work/notes"
 measure "10 MB one-line notes: load and export" notes "$work/notes-line"
 measure "1 MiB one-line notes: load, export, copy" notes "$work/notes-mb-line"

@@ -2,12 +2,16 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QRawFont>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+#include <QtEndian>
 #include <cmath>
 
 namespace tess::office {
@@ -58,6 +62,55 @@ QSize drawnSize(const Picture& pic) {
   return {whole(width * scale), whole(height)};
 }
 
+// The scans of a JPEG file, counted from its markers without decoding it.
+// Segments give their length; the coded data after a scan's header holds a
+// 0xFF only before a stuffed zero or a restart marker.
+qsizetype jpegScans(const QByteArray& data) {
+  const auto byte = [&](qsizetype at) { return static_cast<uchar>(data[at]); };
+  qsizetype scans = 0;
+  for (qsizetype at = 2; at + 3 < data.size();) {
+    const uchar marker = byte(at + 1);
+    if (byte(at) != 0xFF || marker == 0xFF) {
+      ++at;
+    } else if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+      at += 2;
+    } else if (marker == 0xD9) {
+      break;
+    } else {
+      scans += marker == 0xDA;
+      at += 2 + ((byte(at + 2) << 8) | byte(at + 3));
+    }
+  }
+  return scans;
+}
+
+// The distance of single-spaced lines of `format`'s text, as the word
+// processor sets them, in pixels at 96 dpi, from the font the text is
+// drawn in after substitution: its Windows ascent and descent with its
+// external leading, or 1.3 times them for an East Asian font (one made for
+// a Chinese, Japanese or Korean code page). Zero for a font without those
+// tables, whose lines keep the layout's own distance.
+double singleLineHeight(const CharFormat& format) {
+  QFont font(format.fontName);
+  font.setPointSizeF(format.size);
+  const QRawFont raw = QRawFont::fromFont(font);
+  const QByteArray os2 = raw.fontTable("OS/2");
+  const QByteArray hhea = raw.fontTable("hhea");
+  const double pixels = format.size * 96 / 72;
+  if (os2.size() < 82 || hhea.size() < 10 || raw.unitsPerEm() <= 0) return 0;
+  const auto u16 = [](const QByteArray& t, int at) {
+    return qFromBigEndian<quint16>(t.data() + at);
+  };
+  const auto s16 = [](const QByteArray& t, int at) {
+    return qFromBigEndian<qint16>(t.data() + at);
+  };
+  const double box = u16(os2, 74) + u16(os2, 76);
+  const bool eastAsian = qFromBigEndian<quint32>(os2.data() + 78) & 0x003E0000;
+  const double hheaBox = s16(hhea, 4) - s16(hhea, 6);
+  const double leading = eastAsian ? 0.3 * box : std::max(0.0, s16(hhea, 8) - (box - hheaBox));
+  return (box + leading) / raw.unitsPerEm() * pixels;
+}
+
 // The pictures of one rendering. References to the same image data (a
 // picture drawn several times, or at several sizes) share one decode, made
 // at the largest size it is drawn; smaller references are scaled from it.
@@ -78,7 +131,9 @@ class Pictures {
     if (const auto it = names_.constFind(key); it != names_.constEnd()) return *it;
     QImage image = decoded(pic);
     if (!image.isNull() && image.size() != size)
-      image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      image = take(pixelsOf(size))
+                  ? image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  : QImage();
     QString name;
     if (!image.isNull()) {
       name = QStringLiteral("picture:%1").arg(names_.size() + 1);
@@ -108,17 +163,25 @@ class Pictures {
     return image;
   }
 
+  static qint64 pixelsOf(QSize size) { return qint64(size.width()) * size.height(); }
+
+  // Counts `pixels` against the budget; false, and nothing counted, past it.
+  bool take(qint64 pixels) {
+    if (pixels > budget_) return false;
+    budget_ -= pixels;
+    return true;
+  }
+
   QImage decode(const QByteArray& data, QSize size) {
-    if (size.isEmpty() || qint64(size.width()) * size.height() > kMaxPicturePixels) return {};
+    if (size.isEmpty()) return {};
     QBuffer buffer;
     buffer.setData(data);
     if (!buffer.open(QIODevice::ReadOnly)) return {};
     QImageReader reader(&buffer);
     const QSize stored = reader.size();
     if (stored.isEmpty()) return {};
-    const qint64 pixels = qint64(stored.width()) * stored.height();
-    if (pixels > kMaxPicturePixels || pixels > budget_) return {};
-    budget_ -= pixels;
+    if (reader.format() == "jpeg" && jpegScans(data) > kMaxPictureScans) return {};
+    if (!take(std::max(pixelsOf(stored), pixelsOf(size)))) return {};
     // A picture of a few colours (one bit or a palette a pixel) keeps its
     // format when scaled, and so its thin strokes black or white: it is read
     // whole, at a byte a pixel at most, and scaled in 32 bits. Any other is
@@ -143,7 +206,7 @@ class Pictures {
   QHash<const char*, QSize> largest_;
   QHash<const char*, QImage> decoded_;
   QHash<Key, QString> names_;
-  qint64 budget_ = kMaxRenderPicturePixels;
+  qint64 budget_ = kMaxPicturePixels;
 };
 
 // Lays the story into a text document a step at a time.
@@ -174,13 +237,16 @@ class Layout {
       if (e.kind == Element::Kind::ParagraphEnd) {
         inParagraph_ = false;
         ++at_;
+      } else if (at_ >= paragraphStop_) {
+        at_ = std::min(stop, paragraphEnd_);
       } else if (e.kind == Element::Kind::Picture) {
         insertPicture(content_.picture(e));
         ++at_;
       } else {
         QString run;
         qsizetype end = at_;
-        for (; end < stop && els_[end].kind == Element::Kind::Char && els_[end].format == e.format;
+        for (const qsizetype last = std::min(stop, paragraphStop_);
+             end < last && els_[end].kind == Element::Kind::Char && els_[end].format == e.format;
              ++end)
           run.append(els_[end].ch == u'\v' ? QChar(QChar::LineSeparator) : QChar(els_[end].ch));
         cursor_.insertText(run, charFormat(content_.format(e)));
@@ -197,11 +263,21 @@ class Layout {
 
  private:
   // The paragraph's alignment stands on its end; a piece may end inside one.
+  // Its lines are at least as far apart as its largest font sets them.
   void startParagraph() {
-    qsizetype end = at_;
-    while (end < content_.size() && els_[end].kind != Element::Kind::ParagraphEnd) ++end;
+    paragraphEnd_ = at_;
+    while (paragraphEnd_ < content_.size() &&
+           els_[paragraphEnd_].kind != Element::Kind::ParagraphEnd)
+      ++paragraphEnd_;
+    paragraphStop_ = std::min(paragraphEnd_, at_ + kMaxParagraphPositions);
+    const bool closed = paragraphEnd_ < content_.size();
+    double lineHeight = closed ? singleLineHeightOf(els_[paragraphEnd_]) : 0;
+    for (qsizetype i = at_; i < paragraphStop_; ++i)
+      lineHeight = std::max(lineHeight, singleLineHeightOf(els_[i]));
     QTextBlockFormat block;
-    block.setAlignment(qtAlignment(end < content_.size() ? els_[end].alignment : Alignment::Left));
+    block.setAlignment(qtAlignment(closed ? els_[paragraphEnd_].alignment : Alignment::Left));
+    block.setLineHeight(lineHeight * screenDpi_ / device_.logicalDpiY(),
+                        QTextBlockFormat::MinimumHeight);
     if (firstBlock_)
       cursor_.setBlockFormat(block);
     else
@@ -210,8 +286,19 @@ class Layout {
     inParagraph_ = true;
   }
 
+  double singleLineHeightOf(const Element& e) {
+    auto it = lineHeights_.constFind(e.format);
+    if (it == lineHeights_.constEnd())
+      it = lineHeights_.insert(e.format, singleLineHeight(content_.format(e)));
+    return *it;
+  }
+
   void insertPicture(const Picture& pic) {
     const QSize size = drawnSize(pic);
+    // Pictures do not overlap: once their area would fill the tallest
+    // picture made, the next one stands below it and is left out undecoded.
+    drawnArea_ += qint64(size.width()) * size.height();
+    if (drawnArea_ > qint64(kRenderWidthPixels) * kMaxRenderHeight) return;
     const QString name = pictures_.resource(pic, size);
     if (name.isEmpty()) return;
     QTextImageFormat image;
@@ -227,7 +314,15 @@ class Layout {
   QTextDocument text_;
   QTextCursor cursor_{&text_};
   Pictures pictures_;
+  // The layout takes a line height in pixels at the screen's resolution.
+  const double screenDpi_ = QGuiApplication::primaryScreen()
+                                ? qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY())
+                                : 96;
+  QHash<std::int32_t, double> lineHeights_;  // by format
+  qint64 drawnArea_ = 0;                     // of the pictures placed so far
   qsizetype at_ = 0;
+  qsizetype paragraphEnd_ = 0;   // of the paragraph being laid out
+  qsizetype paragraphStop_ = 0;  // where its positions laid out end
   bool inParagraph_ = false;
   bool firstBlock_ = true;
 };

@@ -550,7 +550,7 @@ TEST(Render, APictureAtItsOwnSizeIsDrawnPixelForPixel) {
   }
 }
 
-TEST(Render, PicturesPastThePixelCapAreLeftOut) {
+TEST(Render, PicturesPastThePixelOrScanCapsAreLeftOut) {
   const auto rendering = [](const QByteArray& png) {
     DocumentModel d;
     d.appendText(u"下图", CharFormat{});
@@ -564,6 +564,26 @@ TEST(Render, PicturesPastThePixelCapAreLeftOut) {
   EXPECT_EQ(rendering(testing::stripedPicture(past, past)), rendering({}));
   EXPECT_EQ(rendering(QByteArray("not a picture")), rendering({}));
   EXPECT_NE(rendering(testing::stripedPicture(past - 1, past - 1)), rendering({}));
+  // A JPEG of a few bytes a scan, whose scans are past the cap or at it.
+  EXPECT_EQ(rendering(testing::jpegWithScans(64, 64, kMaxPictureScans + 1)), rendering({}));
+  EXPECT_NE(rendering(testing::jpegWithScans(64, 64, kMaxPictureScans)), rendering({}));
+}
+
+// A paragraph is laid out up to kMaxParagraphPositions: what follows in it is
+// left out, and the next paragraph still shown.
+TEST(Render, TheRestOfAnOverlongParagraphIsLeftOut) {
+  const auto rendering = [](qsizetype letters, bool next) {
+    DocumentModel d;
+    d.appendText(QString(letters, u'a'), CharFormat{});
+    d.appendParagraphEnd(Alignment::Left, CharFormat{});
+    if (next) d.appendText(u"下一段", CharFormat{});
+    d.appendParagraphEnd(Alignment::Left, CharFormat{});
+    return renderContent(d);
+  };
+  const QImage atCap = rendering(kMaxParagraphPositions, true);
+  EXPECT_EQ(rendering(4 * kMaxParagraphPositions, true), atCap);
+  EXPECT_NE(rendering(kMaxParagraphPositions - 100, true), atCap);
+  EXPECT_NE(rendering(kMaxParagraphPositions, false), atCap);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageWriter>
+#include <algorithm>
 #include <cstring>
 
 #include "docx/package.h"
@@ -34,10 +36,30 @@ QByteArray stripedPicture(int width, int height) {
   return bytes;
 }
 
+QByteArray jpegWithScans(int width, int height, int scans) {
+  QImage image(width, height, QImage::Format_Grayscale8);
+  image.fill(QColor(128, 128, 128));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setProgressiveScanWrite(true);
+  writer.write(image);
+  // The last scan's header, repeated before the end of the image. A flat
+  // picture's coded data holds no marker bytes.
+  const qsizetype last = bytes.lastIndexOf("\xFF\xDA");
+  const int length = (uchar(bytes[last + 2]) << 8) | uchar(bytes[last + 3]);
+  const QByteArray header = bytes.mid(last, 2 + length);
+  const qsizetype own = bytes.count("\xFF\xDA");
+  bytes.insert(bytes.size() - 2, header.repeated(std::max<qsizetype>(0, scans - own)));
+  return bytes;
+}
+
 std::shared_ptr<office::Picture> pictureOf(const QByteArray& png, int width, int height) {
   auto picture = std::make_shared<office::Picture>();
   picture->data = png;
-  picture->contentType = QStringLiteral("image/png");
+  picture->contentType =
+      png.startsWith("\xFF\xD8") ? QStringLiteral("image/jpeg") : QStringLiteral("image/png");
   picture->widthEmu = width * office::kEmuPerPixel;
   picture->heightEmu = height * office::kEmuPerPixel;
   return picture;

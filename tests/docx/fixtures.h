@@ -20,7 +20,11 @@ QByteArray pngPicture(QColor colour, int width = 60, int height = 30);
 // without smoothing.
 QByteArray stripedPicture(int width, int height);
 
-// A picture of `png` drawn at `width` × `height` pixels at 96 dpi.
+// A progressive JPEG of one grey, with empty scans (a scan's header and no
+// data) after its own until it has `scans` of them.
+QByteArray jpegWithScans(int width, int height, int scans);
+
+// A picture of `png` (or of a JPEG) drawn at `width` × `height` pixels at 96 dpi.
 std::shared_ptr<office::Picture> pictureOf(const QByteArray& png, int width, int height);
 
 // A question bank: 单选题第1题 spans two paragraphs, 单选题第2题 holds a red

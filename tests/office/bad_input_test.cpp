@@ -294,7 +294,40 @@ const HostileQuestion kHostileQuestions[] = {
        d.appendText(text, kSong);
        return d;
      },
-     [](const QImage& shown) { EXPECT_EQ(shown.height(), kMaxRenderHeight); }},
+     [](const QImage& shown) {
+       // Its first kMaxParagraphPositions, some 200 lines.
+       EXPECT_GT(shown.height(), 2000);
+       EXPECT_LT(shown.height(), 8000);
+     }},
+    {"500,000 mixed-direction characters",
+     [] {
+       DocumentModel d;
+       d.appendText(QStringLiteral("a\u05D0").repeated(250'000), kSong);
+       return d;
+     },
+     [](const QImage& shown) { EXPECT_LT(shown.height(), 8000) << "its first positions alone"; }},
+    {"one small picture at 400 sizes",
+     [] {
+       DocumentModel d;
+       const QByteArray png = testing::pngPicture(Qt::darkGreen, 10, 10);
+       for (int i = 0; i < 400; ++i) d.appendPicture(testing::pictureOf(png, 546, 2000 + i), kSong);
+       return d;
+     },
+     [](const QImage& shown) { EXPECT_EQ(shown.height(), kMaxRenderHeight) << "as many as fit"; }},
+    {"1,950 pictures of 256 x 256",
+     [] {
+       DocumentModel d;
+       for (int i = 0; i < 1950; ++i)
+         d.appendPicture(
+             testing::pictureOf(testing::pngPicture(QColor::fromRgb(QRgb(i * 997)), 256, 256), 256,
+                                256),
+             kSong);
+       return d;
+     },
+     [](const QImage& shown) { EXPECT_EQ(shown.height(), kMaxRenderHeight) << "as many as fit"; }},
+    {"a JPEG with 20,000 scans",
+     [] { return withPictures(1, testing::jpegWithScans(2000, 2000, 20'000), 400); },
+     [](const QImage& shown) { EXPECT_LT(shown.height(), 100) << "left out"; }},
 };
 
 // The address space the process holds now.
@@ -320,6 +353,12 @@ qint64 addressSpace() {
   auto word = office.word.start();
   if (!word->Documents().Open(path, false).valid()) std::_Exit(3);
   word::Document document = word->Documents().Item(QStringLiteral("musir.dll"));
+  // Qt scales a large picture smoothly on the threads of its pool, which
+  // cannot start once the limit is reached: started here, their stacks
+  // take address space that is no memory.
+  QImage warm(2048, 2048, QImage::Format_RGB32);
+  warm.fill(Qt::white);
+  warm = warm.scaled(1024, 1024, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 #if !defined(__SANITIZE_ADDRESS__)
   // A sanitizer's shadow memory takes the address space of its own.
   const rlimit limit{static_cast<rlim_t>(addressSpace() + kCopyBudget),

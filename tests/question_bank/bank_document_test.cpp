@@ -11,11 +11,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "docx/docx.h"
 #include "docx/render.h"
 #include "office/word_session.h"
 #include "office_fakes.h"
+#include "platform/fonts.h"
 #include "print_qt.h"
 #include "question_bank/bank_source.h"
 
@@ -259,6 +262,38 @@ TEST_F(BuiltBank, EveryQuestionPreviewsAsAPicture) {
     EXPECT_GE(picture.height(), 14 * (rangeText(q).count(QLatin1Char('\r')) + 1))
         << q.key.toStdString();
   }
+}
+
+// The rows of ink of a picture, each run of rows as [top, bottom].
+std::vector<std::pair<int, int>> inkRows(const QImage& picture) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+  std::vector<std::pair<int, int>> rows;
+  for (int y = 0; y < rgb.height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < rgb.width() && !ink; ++x) ink = qGray(rgb.pixel(x, y)) < 200;
+    if (!ink) continue;
+    if (!rows.empty() && rows.back().second == y - 1)
+      rows.back().second = y;
+    else
+      rows.emplace_back(y, y);
+  }
+  return rows;
+}
+
+// Single-spaced 10.5-point lines stand about 19 pixels apart, as the word
+// processor sets them: the two lines of the stem do not touch, and the
+// choices, a line each below the figure, are at least 17 pixels apart.
+TEST_F(BuiltBank, APreviewSetsItsLinesAsFarApartAsThePage) {
+  // 宋体 drawn in its substitute, as in the program.
+  platform::installFontSubstitutions();
+  const office::Bookmark* b = document->findBookmark(QStringLiteral("单选题第44题"));
+  ASSERT_TRUE(b);
+  const auto rows = inkRows(office::renderContent(document->slice(b->start, b->end)));
+  ASSERT_GE(rows.size(), 6u);
+  for (int line : {0, 1}) EXPECT_LE(rows[line].second - rows[line].first, 16) << line;
+  EXPECT_GT(rows[1].first, rows[0].second + 1) << "a blank row between the stem's lines";
+  for (size_t i = rows.size() - 3; i < rows.size(); ++i)
+    EXPECT_GE(rows[i].first - rows[i - 1].first, 17) << i;
 }
 
 }  // namespace

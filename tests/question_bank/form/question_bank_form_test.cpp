@@ -107,7 +107,7 @@ TEST_F(QuestionBank, TheMenuButtonAndTheCreditsLineOpenTheSameForm) {
     menu.show();
     openIt(*this);
     ASSERT_EQ(shownWindow(), form.window());
-    EXPECT_EQ(list()->entryCount(), kBankTotal);
+    EXPECT_EQ(list()->count(), kBankTotal);
     // The bank is open in the hidden session, the most recent one.
     EXPECT_EQ(office.word.GlobalActiveDocument().Name(), QStringLiteral("musir.dll"));
     form.unload();
@@ -122,7 +122,7 @@ TEST_F(QuestionBank, TheListHoldsEveryKeyAndEachFilterItsKind) {
   const std::pair<int, const char*> full[] = {
       {0, "单选题第1题"},    {93, "多选题第1题"}, {113, "简答题第1题"}, {137, "实验题第1题"},
       {151, "实验题第15题"}, {8, "单选题第9题"},  {9, "单选题第10题"}};
-  ASSERT_EQ(list()->entryCount(), 152);
+  ASSERT_EQ(list()->count(), 152);
   for (const auto& [index, key] : full)
     EXPECT_EQ(list()->entry(index), QString::fromUtf8(key)) << index;
   const QStringList all = entries();
@@ -147,7 +147,7 @@ TEST_F(QuestionBank, TheListHoldsEveryKeyAndEachFilterItsKind) {
     clickEntry(list()->entry(0));  // a selection the refill drops
     clickOn(control(w(), f.option));
     EXPECT_TRUE(control<QRadioButton>(w(), f.option)->isChecked());
-    ASSERT_EQ(list()->entryCount(), f.count);
+    ASSERT_EQ(list()->count(), f.count);
     EXPECT_EQ(list()->entry(0), QString::fromUtf8(f.first));
     EXPECT_EQ(list()->entry(f.count - 1), QString::fromUtf8(f.last));
     EXPECT_EQ(caption("Label1"), QString::fromUtf8(f.heading));
@@ -269,7 +269,7 @@ TEST_F(QuestionBank, ComingBackStartsFromTheDesign) {
   clickOn(control(w(), "Image2"));
   testing::settle();
   clickOn(control(menu.window(), "Label2"));
-  EXPECT_EQ(list()->entryCount(), 152);
+  EXPECT_EQ(list()->count(), 152);
   EXPECT_EQ(caption("Label1"), QStringLiteral("全部试题列表"));
   EXPECT_EQ(caption("Label3"), QStringLiteral("此题型共有152道试题"));
   EXPECT_TRUE(control<QRadioButton>(w(), "Option5")->isChecked());
@@ -418,7 +418,7 @@ TEST_P(BadBanks, TheFormOpensWithItsListAndShowsAndExportsNothingItLacks) {
   GetParam().write(*this);
   const QStringList files = snapshot(programFolder);
   open();
-  EXPECT_EQ(list()->entryCount(), kBankTotal);
+  EXPECT_EQ(list()->count(), kBankTotal);
   const QString missing = QStringLiteral("多选题第3题");
   fakes.clipboard.setImage(QImage(30, 30, QImage::Format_RGB32));
   clickEntry(missing);

@@ -13,7 +13,7 @@
 #include "layout.h"
 #include "shell_fixture.h"
 #include "testcross/offspring_list.h"
-#include "testcross/offspring_picture.h"
+#include "testcross/offspring_pictures.h"
 #include "ui/twips.h"
 
 namespace tess::testcross {
@@ -34,8 +34,7 @@ const QString kAlike =
     kBreak + QStringLiteral("    抱歉！您输入的母本不同等位基因使用了相同字符，请检查！");
 
 QImage stored(PictureRef n) {
-  const QString folder = n.list == 1 ? kImageList1Folder : kImageList2Folder;
-  return QImage(QStringLiteral(":/art/%1/%2.png").arg(folder).arg(n.number))
+  return QImage(QStringLiteral(":/art/%1/%2.png").arg(pictureFolder(n.list)).arg(n.number))
       .convertToFormat(QImage::Format_RGB32);
 }
 

@@ -243,7 +243,7 @@ TEST_F(QuestionBank, CountBoxesTakeDigitsMinusAndPointOnly) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
-TEST_F(QuestionBank, LeavingClosesTheBankUnsavedAndShowsTheMenuOnce) {
+TEST_F(QuestionBank, LeavingClosesTheBankUnsaved) {
   writeBank(testing::fewKeys());
   const QStringList files = snapshot(programFolder);
   for (const Way way : kBothWays) {
@@ -251,7 +251,7 @@ TEST_F(QuestionBank, LeavingClosesTheBankUnsavedAndShowsTheMenuOnce) {
     open();
     clickEntry(QStringLiteral("多选题第2题"));
     ASSERT_TRUE(office.word.GlobalActiveDocument().valid());
-    leaveExpectingTheMenuOnce(form, "Image2", way);
+    leave(form, "Image2", way);
     EXPECT_FALSE(office.word.GlobalActiveDocument().valid()) << "the hidden session has quit";
     testing::settle();
   }

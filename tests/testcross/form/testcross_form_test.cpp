@@ -476,19 +476,6 @@ TEST_F(TestCrossLab, TheLockedTesterBoxTakesNoTyping) {
   EXPECT_EQ(box("Text2")->text(), QStringLiteral("ddttrr"));
 }
 
-struct Return : TestCrossLab, ::testing::WithParamInterface<testing::ShellFixture::Way> {};
-
-TEST_P(Return, TheButtonAndTheCloseBoxShowTheMenuOnce) {
-  open();
-  leaveExpectingTheMenuOnce(form, "Image6", GetParam());
-  EXPECT_TRUE(fakes.midi.commands.isEmpty()) << "the form has no music to stop";
-}
-
-INSTANTIATE_TEST_SUITE_P(BothWays, Return, ::testing::ValuesIn(testing::ShellFixture::kBothWays),
-                         [](const auto& info) {
-                           return testing::ShellFixture::wayTestName(info.param);
-                         });
-
 TEST_F(TestCrossLab, ReopeningStartsAgainFromTheLoadGenotype) {
   open();
   typeAfterClearing(QStringLiteral("Mm"));

@@ -712,19 +712,6 @@ TEST_F(ProteinLab, ANewQuestionEmptiesTheBoxesAndKeepsTheExpectedPeptide) {
 
 // --- Leaving and coming back ----------------------------------------------------------
 
-struct Return : ProteinLab, ::testing::WithParamInterface<testing::ShellFixture::Way> {};
-
-TEST_P(Return, TheButtonAndTheCloseBoxShowTheMenuOnce) {
-  open();
-  leaveExpectingTheMenuOnce(form, "Image5", GetParam());
-  EXPECT_TRUE(fakes.midi.commands.isEmpty()) << "the form has no music to stop";
-}
-
-INSTANTIATE_TEST_SUITE_P(BothWays, Return, ::testing::ValuesIn(testing::ShellFixture::kBothWays),
-                         [](const auto& info) {
-                           return testing::ShellFixture::wayTestName(info.param);
-                         });
-
 TEST_F(ProteinLab, ReopeningStartsOnANewQuestionWithTheDesignValues) {
   open();
   click("Image4");

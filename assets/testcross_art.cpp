@@ -121,10 +121,8 @@ QImage formBackground() {
   title.setBold(true);
   const QRectF titleBox(0, 26, 800, 58);
   p.setFont(title);
-  p.setPen(QColor(10, 30, 80, 90));
-  p.drawText(titleBox.translated(3, 3), Qt::AlignCenter, QStringLiteral("豌豆测交模拟实验室"));
-  p.setPen(QColor(24, 70, 170));
-  p.drawText(titleBox, Qt::AlignCenter, QStringLiteral("豌豆测交模拟实验室"));
+  drawShadowedText(p, titleBox, Qt::AlignCenter, QStringLiteral("豌豆测交模拟实验室"),
+                   QColor(24, 70, 170), QColor(10, 30, 80, 90), 3);
   QStringList drawn;
   drawCaption(p, QRectF(0, 86, 800, 30), QStringLiteral("—— 与隐性纯合子交配，检测个体的基因型 ——"),
               17, drawn);

@@ -26,6 +26,9 @@ void centredText(QPainter& p, QPointF baseline, const QString& marked, int pixel
 // A filled head with its tip at `tip`, coming from `from`'s direction.
 void arrowHead(QPainter& p, QPointF from, QPointF tip);
 void arrow(QPainter& p, QPointF from, QPointF to);
+// An upright glass tube open at `top`, its sides straight down to `bottom`
+// and its end a half circle below that.
+void testTube(QPainter& p, qreal x, qreal top, qreal bottom, qreal radius, const QColor& glass);
 
 // Hands a picture over under its name in the bank ("pedigree_dominant").
 using Keep = std::function<void(const char* name, const QImage& image)>;

@@ -84,14 +84,7 @@ QImage phageSteps() {
   arrow(p, QPointF(388, 80), QPointF(416, 80));
   // ④ centrifuged: supernatant over a pellet of bacteria.
   const qreal tx = 440;
-  QPainterPath tube;
-  tube.moveTo(tx - 14, 30);
-  tube.lineTo(tx - 14, 110);
-  tube.arcTo(QRectF(tx - 14, 96, 28, 28), 180, 180);
-  tube.lineTo(tx + 14, 30);
-  p.setPen(QPen(kInk, 1.3));
-  p.setBrush(QColor(248, 248, 248));
-  p.drawPath(tube);
+  testTube(p, tx, 30, 110, 14, QColor(248, 248, 248));
   p.setPen(QPen(kShade, 1));
   p.drawLine(QPointF(tx - 14, 48), QPointF(tx + 14, 48));
   p.setPen(Qt::NoPen);

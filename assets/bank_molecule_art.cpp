@@ -1,7 +1,6 @@
 // The molecules of the question bank: a stretch of DNA, the tubes of its
 // replication, and a ribosome translating.
 
-#include <QPainterPath>
 #include <QtMath>
 #include <vector>
 
@@ -81,14 +80,7 @@ QImage replication15N() {
   for (qreal y : {light, middle, heavy}) p.drawLine(QPointF(30, y), QPointF(250, y));
   for (int i = 0; i < 3; ++i) {
     const qreal x = xs[i];
-    QPainterPath tube;
-    tube.moveTo(x - 17, 30);
-    tube.lineTo(x - 17, 170);
-    tube.arcTo(QRectF(x - 17, 153, 34, 34), 180, 180);
-    tube.lineTo(x + 17, 30);
-    p.setPen(QPen(kInk, 1.3));
-    p.setBrush(QColor(245, 245, 245));
-    p.drawPath(tube);
+    testTube(p, x, 30, 170, 17, QColor(245, 245, 245));
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
     for (qreal y : bands[i]) p.drawRoundedRect(QRectF(x - 15, y - 3.5, 30, 7), 2, 2);

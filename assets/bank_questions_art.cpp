@@ -3,6 +3,7 @@
 // as a printed paper shows them, drawn at twice the page's 96 dpi. Labels
 // take the bank's own marks (^{…} raised, _{…} lowered).
 
+#include <QPainterPath>
 #include <vector>
 
 #include "artwork.h"
@@ -86,6 +87,17 @@ void arrow(QPainter& p, QPointF from, QPointF to) {
   p.drawLine(from, to);
   arrowHead(p, from, to);
   p.restore();
+}
+
+void testTube(QPainter& p, qreal x, qreal top, qreal bottom, qreal radius, const QColor& glass) {
+  QPainterPath tube;
+  tube.moveTo(x - radius, top);
+  tube.lineTo(x - radius, bottom);
+  tube.arcTo(QRectF(x - radius, bottom - radius, 2 * radius, 2 * radius), 180, 180);
+  tube.lineTo(x + radius, top);
+  p.setPen(QPen(kInk, 1.3));
+  p.setBrush(glass);
+  p.drawPath(tube);
 }
 
 }  // namespace bank_art

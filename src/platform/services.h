@@ -68,6 +68,19 @@ class Printers {
   virtual int count() const = 0;
 };
 
+// Finds, restores and raises a top-level window by its exact title, in this
+// copy of the program or in the one that was running before it.
+class WindowFinder {
+ public:
+  virtual ~WindowFinder() = default;
+  // Whether another instance was already running when this one started.
+  virtual bool previousInstance() const = 0;
+  // A handle of a shown top-level window titled exactly `title`, 0 when none.
+  virtual quintptr findWindow(const QString& title) = 0;
+  // Restores the window and brings it to the front; a 0 handle does nothing.
+  virtual void restoreAndRaise(quintptr handle) = 0;
+};
+
 struct Services {
   MessageBoxes* messages = nullptr;
   WavePlayer* wave = nullptr;

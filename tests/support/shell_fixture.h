@@ -9,7 +9,7 @@
 
 #include "fakes.h"
 #include "form_driver.h"
-#include "platform/desktop/instance_link.h"
+#include "platform/services.h"
 #include "shell/info_form.h"
 #include "shell/main_menu.h"
 #include "shell/navigation.h"

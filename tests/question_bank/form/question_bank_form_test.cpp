@@ -439,7 +439,7 @@ TEST_P(BadBanks, TheFormOpensWithItsListSaysOnceItCannotReadTheBankAndExportsNot
   said.push_back(kUnreadableBank);
   EXPECT_EQ(fakes.messages.shown, said);
   clickOn(control(w(), "Option2"));
-  EXPECT_EQ(list()->entryCount(), 20) << "the filters work";
+  EXPECT_EQ(list()->count(), 20) << "the filters work";
   clickOn(control(w(), "Image2"));
   EXPECT_EQ(shownWindow(), menu.window());
   EXPECT_EQ(snapshot(programFolder), files);

@@ -41,14 +41,14 @@ QFont songti(qreal pixels) {
 }
 
 // The runs of a label; the labels below are all well formed.
-std::vector<bank::Run> runsOf(const QString& marked) {
-  return bank::SplitMarks(marked).value_or(std::vector<bank::Run>{});
+std::vector<question_bank::Run> runsOf(const QString& marked) {
+  return question_bank::SplitMarks(marked).value_or(std::vector<question_bank::Run>{});
 }
 
 // Marked text: its width, and drawing it from the left end of its baseline.
 qreal markedWidth(const QString& marked, int pixels = kTextPixels) {
   qreal w = 0;
-  for (const bank::Run& r : runsOf(marked)) {
+  for (const question_bank::Run& r : runsOf(marked)) {
     const bool small = r.vertical != office::VerticalAlign::Baseline;
     w += QFontMetricsF(songti(small ? pixels * 0.7 : pixels)).horizontalAdvance(r.text);
   }
@@ -59,7 +59,7 @@ void text(QPainter& p, QPointF baseline, const QString& marked, int pixels = kTe
   p.save();
   p.setPen(kInk);
   qreal x = baseline.x();
-  for (const bank::Run& r : runsOf(marked)) {
+  for (const question_bank::Run& r : runsOf(marked)) {
     const bool small = r.vertical != office::VerticalAlign::Baseline;
     const QFont f = songti(small ? pixels * 0.7 : pixels);
     const qreal rise = r.vertical == office::VerticalAlign::Superscript ? -pixels * 0.4

@@ -12,15 +12,17 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "bank_compiler/bank_source.h"
 #include "docx/docx.h"
 #include "docx/render.h"
 #include "office/word_session.h"
 #include "office_fakes.h"
 #include "print_qt.h"
-#include "question_bank/bank_source.h"
 
-namespace tess::bank {
+namespace tess::bank_compiler {
 namespace {
+
+using question_bank::PlainText;
 
 using office::Element;
 
@@ -137,7 +139,8 @@ TEST_F(BuiltBank, EachRangeIsItsWholeQuestionWithoutNumberOrKey) {
     for (const Block& s : q.stem)
       if (s.type == Block::Type::Text) texts << s.text;
     for (const QString& t : texts)
-      for (const bank::Run& r : SplitMarks(t).value_or(std::vector<bank::Run>{})) {
+      for (const question_bank::Run& r :
+           question_bank::SplitMarks(t).value_or(std::vector<question_bank::Run>{})) {
         wantRaised += r.vertical == office::VerticalAlign::Superscript ? r.text.size() : 0;
         wantLowered += r.vertical == office::VerticalAlign::Subscript ? r.text.size() : 0;
       }
@@ -262,4 +265,4 @@ TEST_F(BuiltBank, EveryQuestionPreviewsAsAPicture) {
 }
 
 }  // namespace
-}  // namespace tess::bank
+}  // namespace tess::bank_compiler

@@ -15,8 +15,8 @@ namespace bank_art {
 namespace {
 
 // The runs of a label; the labels of the pictures are all well formed.
-std::vector<bank::Run> runsOf(const QString& marked) {
-  return bank::SplitMarks(marked).value_or(std::vector<bank::Run>{});
+std::vector<question_bank::Run> runsOf(const QString& marked) {
+  return question_bank::SplitMarks(marked).value_or(std::vector<question_bank::Run>{});
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ QFont songti(qreal pixels) {
 
 qreal markedWidth(const QString& marked, int pixels) {
   qreal w = 0;
-  for (const bank::Run& r : runsOf(marked)) {
+  for (const question_bank::Run& r : runsOf(marked)) {
     const bool small = r.vertical != office::VerticalAlign::Baseline;
     w += QFontMetricsF(songti(small ? pixels * 0.7 : pixels)).horizontalAdvance(r.text);
   }
@@ -54,7 +54,7 @@ void text(QPainter& p, QPointF baseline, const QString& marked, int pixels) {
   p.save();
   p.setPen(kInk);
   qreal x = baseline.x();
-  for (const bank::Run& r : runsOf(marked)) {
+  for (const question_bank::Run& r : runsOf(marked)) {
     const bool small = r.vertical != office::VerticalAlign::Baseline;
     const QFont f = songti(small ? pixels * 0.7 : pixels);
     const qreal rise = r.vertical == office::VerticalAlign::Superscript ? -pixels * 0.4

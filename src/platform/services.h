@@ -1,10 +1,11 @@
 #pragma once
 // The platform services every form reaches through one Services value.
-// app/ wires the real ones; tests wire recorders.
+// platform/desktop/system_services.h owns the real ones; tests wire recorders.
 
 #include <QDateTime>
 #include <QImage>
 #include <QString>
+#include <utility>
 
 namespace tess::platform {
 
@@ -81,15 +82,29 @@ class WindowFinder {
   virtual void restoreAndRaise(quintptr handle) = 0;
 };
 
+// Made with every service or not at all: none of them is ever null.
 struct Services {
-  MessageBoxes* messages = nullptr;
-  WavePlayer* wave = nullptr;
-  MidiSequencer* midi = nullptr;
-  Clock* clock = nullptr;
-  Random* random = nullptr;
-  Clipboard* clipboard = nullptr;
-  TimerFactory* timers = nullptr;
-  Printers* printers = nullptr;
+  Services(MessageBoxes& messageBoxes, WavePlayer& wavePlayer, MidiSequencer& sequencer,
+           Clock& localClock, Random& generator, Clipboard& systemClipboard,
+           TimerFactory& timerFactory, Printers& installedPrinters, QString folder)
+      : messages(&messageBoxes),
+        wave(&wavePlayer),
+        midi(&sequencer),
+        clock(&localClock),
+        random(&generator),
+        clipboard(&systemClipboard),
+        timers(&timerFactory),
+        printers(&installedPrinters),
+        programFolder(std::move(folder)) {}
+
+  MessageBoxes* messages;
+  WavePlayer* wave;
+  MidiSequencer* midi;
+  Clock* clock;
+  Random* random;
+  Clipboard* clipboard;
+  TimerFactory* timers;
+  Printers* printers;
   // The folder of the executable, without a trailing separator.
   QString programFolder;
 };

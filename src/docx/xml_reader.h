@@ -174,6 +174,11 @@ class XmlReader {
   void closeElement();
   void passOver(qsizetype bytes, qint64 markup);
   bool startTag();
+  // Reads the attributes of the start tag at `s` up to its end, which `s`
+  // then passes; counts the namespace declarations among them.
+  bool scanAttributes(const char*& s, int& declarations);
+  bool attributesUnique() const;
+  bool malformed();
   bool endTag();
   bool bindDeclarations();
   bool bind(QByteArrayView prefix, QByteArrayView uri);

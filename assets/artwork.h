@@ -38,6 +38,11 @@ class Sink {
 // A blank picture of the given size, filled with `fill`.
 QImage canvas(int width, int height, const QColor& fill = Qt::transparent);
 
+// A title in `colour` over its shadow, `offset` pixels right and down, in
+// the painter's font.
+void drawShadowedText(QPainter& p, const QRectF& box, int flags, const QString& text,
+                      const QColor& colour, const QColor& shadow, int offset);
+
 // The green water-and-pea-pod design of every form, with a light framed panel.
 void drawGreenDesign(QPainter& p, const QSize& size, const QRect& panel);
 

@@ -16,10 +16,8 @@ void drawTitle(QPainter& p, const QRect& area) {
   title.setPointSize(24);
   title.setBold(true);
   p.setFont(title);
-  p.setPen(QColor(0, 50, 20, 150));
-  p.drawText(area.translated(2, 2), Qt::AlignCenter, QStringLiteral("人类色盲检测实验室"));
-  p.setPen(Qt::white);
-  p.drawText(area, Qt::AlignCenter, QStringLiteral("人类色盲检测实验室"));
+  drawShadowedText(p, area, Qt::AlignCenter, QStringLiteral("人类色盲检测实验室"), Qt::white,
+                   QColor(0, 50, 20, 150), 2);
 }
 
 void drawCaption(QPainter& p, const QRect& area, const QString& text) {

@@ -47,21 +47,16 @@ void drawTitles(QPainter& p) {
   title.setBold(true);
   p.setFont(title);
   const QRect titleRect(16, 8, 300, 68);
-  p.setPen(QColor(120, 0, 0, 90));
-  p.drawText(titleRect.translated(2, 2), Qt::AlignCenter, QStringLiteral("Tessaline"));
-  p.setPen(QColor(214, 24, 24));
-  p.drawText(titleRect, Qt::AlignCenter, QStringLiteral("Tessaline"));
+  drawShadowedText(p, titleRect, Qt::AlignCenter, QStringLiteral("Tessaline"), QColor(214, 24, 24),
+                   QColor(120, 0, 0, 90), 2);
 
   QFont heading(QStringLiteral("微软雅黑"));
   heading.setPointSize(21);
   heading.setBold(true);
   p.setFont(heading);
   const QRect headingRect(400, 14, 390, 60);
-  p.setPen(QColor(0, 50, 20, 150));
-  p.drawText(headingRect.translated(2, 2), Qt::AlignRight | Qt::AlignVCenter,
-             QStringLiteral("豌豆杂交模拟实验室"));
-  p.setPen(Qt::white);
-  p.drawText(headingRect, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("豌豆杂交模拟实验室"));
+  drawShadowedText(p, headingRect, Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("豌豆杂交模拟实验室"), Qt::white, QColor(0, 50, 20, 150), 2);
 
   // The subtitle line; the music labels sit at its right end.
   p.setPen(Qt::NoPen);

@@ -70,6 +70,14 @@ QImage canvas(int width, int height, const QColor& fill) {
   return image;
 }
 
+void drawShadowedText(QPainter& p, const QRectF& box, int flags, const QString& text,
+                      const QColor& colour, const QColor& shadow, int offset) {
+  p.setPen(shadow);
+  p.drawText(box.translated(offset, offset), flags, text);
+  p.setPen(colour);
+  p.drawText(box, flags, text);
+}
+
 }  // namespace tess::artwork
 
 int main(int argc, char** argv) {

@@ -287,10 +287,8 @@ QImage background() {
   title.setBold(true);
   p.setFont(title);
   const QRect titleBox(0, 36, image.width(), 80);
-  p.setPen(QColor(0, 60, 20, 120));
-  p.drawText(titleBox.translated(3, 3), Qt::AlignCenter, QStringLiteral("噬菌体侵染细菌实验"));
-  p.setPen(QColor(255, 255, 240));
-  p.drawText(titleBox, Qt::AlignCenter, QStringLiteral("噬菌体侵染细菌实验"));
+  drawShadowedText(p, titleBox, Qt::AlignCenter, QStringLiteral("噬菌体侵染细菌实验"),
+                   QColor(255, 255, 240), QColor(0, 60, 20, 120), 3);
   p.setPen(QPen(QColor(60, 140, 80), 2));
   p.setBrush(Qt::white);
   p.drawRoundedRect(QRectF(48, 170, 291, 209), 8, 8);

@@ -129,20 +129,14 @@ QImage background() {
   title.setBold(true);
   p.setFont(title);
   const QRectF productBox(26, 22, 300, 50);
-  p.setPen(QColor(120, 0, 0, 90));
-  p.drawText(productBox.translated(2, 2), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("Tessaline"));
-  p.setPen(QColor(214, 24, 24));
-  p.drawText(productBox, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tessaline"));
+  drawShadowedText(p, productBox, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tessaline"),
+                   QColor(214, 24, 24), QColor(120, 0, 0, 90), 2);
 
   title.setPixelSize(40);
   p.setFont(title);
   const QRectF headingBox(300, 16, 474, 62);
-  p.setPen(QColor(0, 50, 20, 110));
-  p.drawText(headingBox.translated(3, 3), Qt::AlignRight | Qt::AlignVCenter,
-             QStringLiteral("蛋白质的表达"));
-  p.setPen(Qt::white);
-  p.drawText(headingBox, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("蛋白质的表达"));
+  drawShadowedText(p, headingBox, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("蛋白质的表达"),
+                   Qt::white, QColor(0, 50, 20, 110), 3);
   QFont subtitle(QStringLiteral("微软雅黑"));
   subtitle.setPixelSize(16);
   p.setFont(subtitle);

@@ -245,20 +245,15 @@ QImage background() {
   title.setBold(true);
   p.setFont(title);
   const QRect titleRect(16, 12, 280, 70);
-  p.setPen(QColor(120, 0, 0, 90));
-  p.drawText(titleRect.translated(2, 2), Qt::AlignCenter, QStringLiteral("Tessaline"));
-  p.setPen(QColor(214, 24, 24));
-  p.drawText(titleRect, Qt::AlignCenter, QStringLiteral("Tessaline"));
+  drawShadowedText(p, titleRect, Qt::AlignCenter, QStringLiteral("Tessaline"), QColor(214, 24, 24),
+                   QColor(120, 0, 0, 90), 2);
   QFont heading(QStringLiteral("微软雅黑"));
   heading.setPointSize(21);
   heading.setBold(true);
   p.setFont(heading);
   const QRect headingRect(380, 16, 400, 62);
-  p.setPen(QColor(0, 50, 20, 150));
-  p.drawText(headingRect.translated(2, 2), Qt::AlignRight | Qt::AlignVCenter,
-             QStringLiteral("遗传学自学测试题库"));
-  p.setPen(Qt::white);
-  p.drawText(headingRect, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("遗传学自学测试题库"));
+  drawShadowedText(p, headingRect, Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("遗传学自学测试题库"), Qt::white, QColor(0, 50, 20, 150), 2);
 
   // Pale plates behind the list with its filters and around the preview box.
   p.setPen(QPen(QColor(120, 180, 110), 1.4));

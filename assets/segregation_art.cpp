@@ -111,22 +111,16 @@ void drawTitles(QPainter& p, const QSize& size) {
   title.setBold(true);
   p.setFont(title);
   const QRect titleRect(24, 10, 300, 68);
-  p.setPen(QColor(120, 0, 0, 90));
-  p.drawText(titleRect.translated(2, 2), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("Tessaline"));
-  p.setPen(QColor(214, 24, 24));
-  p.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tessaline"));
+  drawShadowedText(p, titleRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tessaline"),
+                   QColor(214, 24, 24), QColor(120, 0, 0, 90), 2);
 
   QFont heading(QStringLiteral("微软雅黑"));
   heading.setPointSize(21);
   heading.setBold(true);
   p.setFont(heading);
   const QRect headingRect(340, 14, size.width() - 370, 60);
-  p.setPen(QColor(0, 50, 20, 150));
-  p.drawText(headingRect.translated(2, 2), Qt::AlignRight | Qt::AlignVCenter,
-             QStringLiteral("性状分离比模拟实验"));
-  p.setPen(Qt::white);
-  p.drawText(headingRect, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("性状分离比模拟实验"));
+  drawShadowedText(p, headingRect, Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("性状分离比模拟实验"), Qt::white, QColor(0, 50, 20, 150), 2);
 
   // The subtitle line; the music labels sit at its right end on a dark band.
   p.setPen(Qt::NoPen);

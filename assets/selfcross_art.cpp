@@ -152,10 +152,8 @@ QImage background() {
   title.setBold(true);
   p.setFont(title);
   const QRect titleBox(0, 30, image.width(), 80);
-  p.setPen(QColor(0, 60, 20, 110));
-  p.drawText(titleBox.translated(3, 3), Qt::AlignCenter, QStringLiteral("豌豆自交模拟实验室"));
-  p.setPen(QColor(255, 255, 240));
-  p.drawText(titleBox, Qt::AlignCenter, QStringLiteral("豌豆自交模拟实验室"));
+  drawShadowedText(p, titleBox, Qt::AlignCenter, QStringLiteral("豌豆自交模拟实验室"),
+                   QColor(255, 255, 240), QColor(0, 60, 20, 110), 3);
   // The panel behind the message area and the picture.
   p.setPen(QPen(QColor(60, 140, 80), 2));
   p.setBrush(QColor(255, 255, 255, 150));

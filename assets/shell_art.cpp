@@ -61,10 +61,8 @@ void drawHeading(QPainter& p, const QRect& area, int titlePoints) {
   title.setBold(true);
   p.setFont(title);
   const QRect titleRect(area.left(), area.top() + 26, area.width(), area.height() - 26);
-  p.setPen(QColor(120, 0, 0, 90));
-  p.drawText(titleRect.translated(3, 3), Qt::AlignCenter, QStringLiteral("Tessaline"));
-  p.setPen(QColor(214, 24, 24));
-  p.drawText(titleRect, Qt::AlignCenter, QStringLiteral("Tessaline"));
+  drawShadowedText(p, titleRect, Qt::AlignCenter, QStringLiteral("Tessaline"), QColor(214, 24, 24),
+                   QColor(120, 0, 0, 90), 3);
 }
 
 void drawPortrait(QPainter& p, const QRect& oval) {

@@ -5,12 +5,12 @@
 
 #include "artwork.h"
 #include "pea_art.h"
-#include "testcross/offspring_picture.h"
+#include "testcross/offspring_pictures.h"
 
 namespace tess::artwork {
 namespace {
 
-using testcross::OffspringClass;
+using testcross::PhenotypeClass;
 using testcross::PictureContent;
 
 constexpr qreal kWidth = kPeaPictureSize.width();
@@ -51,7 +51,7 @@ QImage neutralPicture() {
   return d.finish();
 }
 
-void drawClass(QPainter& p, QPointF base, qreal height, const OffspringClass& c, qreal unit = 0) {
+void drawClass(QPainter& p, QPointF base, qreal height, const PhenotypeClass& c, qreal unit = 0) {
   drawPeaPlant(p, base, height, plantLookOf(c.dominant), unit);
 }
 
@@ -121,10 +121,8 @@ QImage formBackground() {
   title.setBold(true);
   const QRectF titleBox(0, 26, 800, 58);
   p.setFont(title);
-  p.setPen(QColor(10, 30, 80, 90));
-  p.drawText(titleBox.translated(3, 3), Qt::AlignCenter, QStringLiteral("豌豆测交模拟实验室"));
-  p.setPen(QColor(24, 70, 170));
-  p.drawText(titleBox, Qt::AlignCenter, QStringLiteral("豌豆测交模拟实验室"));
+  drawShadowedText(p, titleBox, Qt::AlignCenter, QStringLiteral("豌豆测交模拟实验室"),
+                   QColor(24, 70, 170), QColor(10, 30, 80, 90), 3);
   QStringList drawn;
   drawCaption(p, QRectF(0, 86, 800, 30), QStringLiteral("—— 与隐性纯合子交配，检测个体的基因型 ——"),
               17, drawn);
@@ -146,9 +144,7 @@ QImage formBackground() {
 void drawTestCrossArt(Sink& sink) {
   sink.add(QStringLiteral("testcross/background.jpg"), formBackground());
   const auto name = [](testcross::PictureRef n) {
-    const QString& folder =
-        n.list == 1 ? testcross::kImageList1Folder : testcross::kImageList2Folder;
-    return QStringLiteral("%1/%2.png").arg(folder).arg(n.number);
+    return QStringLiteral("%1/%2.png").arg(testcross::pictureFolder(n.list)).arg(n.number);
   };
   sink.add(name(testcross::kNeutralPicture), neutralPicture());
   for (const testcross::PictureRow& row : testcross::genotypePictureIndex()) {

@@ -58,14 +58,10 @@
 #include "fixtures.h"
 #include "office/document_viewer.h"
 #include "office/word_session.h"
-#include "platform/clock.h"
-#include "platform/desktop/desktop.h"
 #include "platform/desktop/instance_link.h"
-#include "platform/desktop/midi_sequencer.h"
-#include "platform/desktop/wave_player.h"
+#include "platform/desktop/system_services.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
-#include "platform/timer.h"
 #include "question_bank/bank.h"
 #include "question_bank/papers.h"
 #include "shell/navigation.h"
@@ -327,23 +323,11 @@ int run(int argc, char** argv, const QString& mode, const QString& path,
   }
 
   Messages messages;
-  platform::SystemClock clock;
-  platform::Random random(clock);
-  platform::SystemClipboard clipboard;
-  platform::QtWavePlayer wave;
-  platform::FluidSequencer midi;
-  platform::QtTimerFactory timers;
+  platform::SystemServices system(messages, folder);
+  platform::Services& services = system.services();
+  platform::Random& random = *services.random;
   Viewer viewer;
-  office::EngineWordFactory word(clipboard, viewer, dir.filePath(QStringLiteral("docs")));
-  platform::Services services;
-  services.messages = &messages;
-  services.wave = &wave;
-  services.midi = &midi;
-  services.clock = &clock;
-  services.random = &random;
-  services.clipboard = &clipboard;
-  services.timers = &timers;
-  services.programFolder = folder;
+  office::EngineWordFactory word(*services.clipboard, viewer, dir.filePath(QStringLiteral("docs")));
   const office::OfficeServices office{&word, &viewer};
   ui::FormHost host([](int) {});
   shell::Navigator navigator(services);

@@ -10,6 +10,8 @@
 
 #include "demos/segregation/form/segregation_form.h"
 #include "platform/clock.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/system_services.h"
 #include "platform/random.h"
 #include "shell/navigation.h"
 
@@ -33,11 +35,9 @@ void BareLoop(benchmark::State& state) {
 }
 
 void FormBatch(benchmark::State& state) {
-  tess::platform::SystemClock clock;
-  tess::platform::Random random(clock);
-  tess::platform::Services services;
-  services.clock = &clock;
-  services.random = &random;
+  tess::platform::QtMessageBoxes messages;
+  tess::platform::SystemServices system(messages, QString());
+  const tess::platform::Services& services = system.services();
   tess::ui::FormHost host([](int) {});
   tess::shell::Navigator navigator(services);
   tess::segregation::SegregationForm form(host, services, navigator);

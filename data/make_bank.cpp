@@ -10,9 +10,9 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include "bank_compiler/bank_document.h"
+#include "bank_compiler/bank_source.h"
 #include "docx/docx.h"
-#include "question_bank/bank_document.h"
-#include "question_bank/bank_source.h"
 
 namespace {
 
@@ -32,20 +32,22 @@ int main(int argc, char** argv) {
     QTextStream(stderr) << "usage: make_bank OUTPUT PICTURE_FOLDER SOURCE...\n";
     return 2;
   }
-  std::vector<tess::bank::SourceFile> files;
+  std::vector<tess::bank_compiler::SourceFile> files;
   for (const QString& path : args.mid(3)) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return fail({path + QStringLiteral(": cannot be read")});
     files.push_back({QFileInfo(path).fileName(), QString::fromUtf8(f.readAll())});
   }
-  const auto parsed = tess::bank::ParseBank(files);
+  const auto parsed = tess::bank_compiler::ParseBank(files);
   if (!parsed.ok()) return fail(parsed.errors);
 
   const QDir pictureFolder(args[2]);
-  const auto composed = tess::bank::ComposeBank(parsed.questions, [&](const QString& name) {
-    QFile f(pictureFolder.filePath(name + QStringLiteral(".png")));
-    return f.open(QIODevice::ReadOnly) ? tess::bank::PictureFromPng(f.readAll()) : nullptr;
-  });
+  const auto composed =
+      tess::bank_compiler::ComposeBank(parsed.questions, [&](const QString& name) {
+        QFile f(pictureFolder.filePath(name + QStringLiteral(".png")));
+        return f.open(QIODevice::ReadOnly) ? tess::bank_compiler::PictureFromPng(f.readAll())
+                                           : nullptr;
+      });
   if (!composed.ok()) return fail(composed.errors);
 
   const auto bytes = tess::office::writeDocx(composed.document);

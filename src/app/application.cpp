@@ -9,16 +9,11 @@
 #include "office/document_viewer.h"
 #include "office/office_probe.h"
 #include "office/word_session.h"
-#include "platform/clock.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/instance_link.h"
-#include "platform/desktop/midi_sequencer.h"
-#include "platform/desktop/printers.h"
-#include "platform/desktop/wave_player.h"
+#include "platform/desktop/system_services.h"
 #include "platform/fonts.h"
 #include "platform/program_folder.h"
-#include "platform/random.h"
-#include "platform/timer.h"
 #include "shell/navigation.h"
 #include "ui/fonts.h"
 
@@ -42,29 +37,14 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
 
   platform::InstanceLink instances(QStringLiteral("tessaline"));
   platform::QtMessageBoxes messages;
-  platform::SystemClock clock;
-  platform::Random random(clock);
-  platform::SystemClipboard clipboard;
-  platform::QtWavePlayer wave;
-  platform::FluidSequencer midi;
-  platform::QtTimerFactory timers;
-  platform::SystemPrinters printers;
+  platform::SystemServices system(messages, platform::programFolder());
+  platform::Services& services = system.services();
   office::DesktopDocumentViewer viewer;
-  office::EngineWordFactory word(clipboard, viewer, office::defaultDocumentFolder);
+  office::EngineWordFactory word(*services.clipboard, viewer, office::defaultDocumentFolder);
   word.setWriteFailed([&messages] {
     messages.show(office::kDocumentNotWritten, platform::MessageIcon::Information, QString());
   });
-  platform::Services services;
-  services.messages = &messages;
-  services.wave = &wave;
-  services.midi = &midi;
-  services.clock = &clock;
-  services.random = &random;
-  services.clipboard = &clipboard;
-  services.timers = &timers;
-  services.printers = &printers;
   const office::OfficeServices office{&word, &viewer};
-  services.programFolder = platform::programFolder();
   // A word processor that cannot be started is as good as none.
   word.setOpenFailed([&services] { office::OfficeMissingBox(services); });
 

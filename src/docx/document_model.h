@@ -129,7 +129,8 @@ class DocumentModel {
   void addBookmark(const QString& name, qsizetype start, qsizetype end);
   bool removeBookmark(const QString& name);
   // How often the name index was built from the whole list: once per
-  // document at most, since every change keeps it up to date.
+  // document at most, since every change keeps it up to date. Only tests ask:
+  // a rebuilt index finds the same bookmarks, so nothing else tells it apart.
   int bookmarkIndexBuilds() const { return bookmarkIndexBuilds_; }
 
  private:

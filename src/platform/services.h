@@ -1,10 +1,11 @@
 #pragma once
 // The platform services every form reaches through one Services value.
-// app/ wires the real ones; tests wire recorders.
+// platform/desktop/system_services.h owns the real ones; tests wire recorders.
 
 #include <QDateTime>
 #include <QImage>
 #include <QString>
+#include <utility>
 
 namespace tess::platform {
 
@@ -68,15 +69,42 @@ class Printers {
   virtual int count() const = 0;
 };
 
+// Finds, restores and raises a top-level window by its exact title, in this
+// copy of the program or in the one that was running before it.
+class WindowFinder {
+ public:
+  virtual ~WindowFinder() = default;
+  // Whether another instance was already running when this one started.
+  virtual bool previousInstance() const = 0;
+  // A handle of a shown top-level window titled exactly `title`, 0 when none.
+  virtual quintptr findWindow(const QString& title) = 0;
+  // Restores the window and brings it to the front; a 0 handle does nothing.
+  virtual void restoreAndRaise(quintptr handle) = 0;
+};
+
+// Made with every service or not at all: none of them is ever null.
 struct Services {
-  MessageBoxes* messages = nullptr;
-  WavePlayer* wave = nullptr;
-  MidiSequencer* midi = nullptr;
-  Clock* clock = nullptr;
-  Random* random = nullptr;
-  Clipboard* clipboard = nullptr;
-  TimerFactory* timers = nullptr;
-  Printers* printers = nullptr;
+  Services(MessageBoxes& messageBoxes, WavePlayer& wavePlayer, MidiSequencer& sequencer,
+           Clock& localClock, Random& generator, Clipboard& systemClipboard,
+           TimerFactory& timerFactory, Printers& installedPrinters, QString folder)
+      : messages(&messageBoxes),
+        wave(&wavePlayer),
+        midi(&sequencer),
+        clock(&localClock),
+        random(&generator),
+        clipboard(&systemClipboard),
+        timers(&timerFactory),
+        printers(&installedPrinters),
+        programFolder(std::move(folder)) {}
+
+  MessageBoxes* messages;
+  WavePlayer* wave;
+  MidiSequencer* midi;
+  Clock* clock;
+  Random* random;
+  Clipboard* clipboard;
+  TimerFactory* timers;
+  Printers* printers;
   // The folder of the executable, without a trailing separator.
   QString programFolder;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The question bank's tables: the four question kinds, the keys that name
 // the questions (and their bookmarks in the bank document), the lists of the
-// kind filters, the preview's scroll rule and the texts of its placeholder.
+// kind filters and the preview's scroll rule.
 
 #include <QString>
 #include <QStringList>

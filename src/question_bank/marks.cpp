@@ -1,6 +1,6 @@
 #include "question_bank/marks.h"
 
-namespace tess::bank {
+namespace tess::question_bank {
 
 std::optional<std::vector<Run>> SplitMarks(const QString& marked) {
   std::vector<Run> runs;
@@ -42,4 +42,4 @@ QString PlainText(const QString& marked) {
   return out;
 }
 
-}  // namespace tess::bank
+}  // namespace tess::question_bank

@@ -8,7 +8,7 @@
 
 #include "docx/document_model.h"
 
-namespace tess::bank {
+namespace tess::question_bank {
 
 // A piece of marked text with the way its letters stand.
 struct Run {
@@ -25,4 +25,4 @@ std::optional<std::vector<Run>> SplitMarks(const QString& marked);
 // The text as it reads, marks removed.
 QString PlainText(const QString& marked);
 
-}  // namespace tess::bank
+}  // namespace tess::question_bank

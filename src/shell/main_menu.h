@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/desktop/instance_link.h"
+#include "platform/services.h"
 #include "shell/navigation.h"
 #include "ui/controls.h"
 #include "ui/form.h"

@@ -18,7 +18,6 @@ class ListBox : public QListWidget {
   // entries, so that a refilled list shows its first entry at the top; no
   // click comes.
   void clearEntries();
-  int entryCount() const { return count(); }
   // The text of entry `index`, empty outside the list.
   QString entry(int index) const;
 

@@ -409,7 +409,7 @@ class BrokenFile : public ::testing::TestWithParam<Cell> {
     openFromMenu("Image10");
     QWidget* w = shownWindow();
     auto* list = control<ui::ListBox>(w, "List1");
-    ASSERT_EQ(list->entryCount(), question_bank::kBankTotal);
+    ASSERT_EQ(list->count(), question_bank::kBankTotal);
     const QPoint entry = list->visualItemRect(list->item(0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
     EXPECT_EQ(control<ui::Picture>(w, "Image3")->picture().isNull(), !whole);

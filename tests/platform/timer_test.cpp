@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include "fakes.h"
@@ -8,7 +9,16 @@
 namespace tess::platform {
 namespace {
 
-TEST(QtTimer, TicksWhileEnabledAndStopsWhenDisabled) {
+// Qt's timers tick in an event loop, and so need the application object the
+// rest of these tests do without.
+class QtTimer : public ::testing::Test {
+  int argc_ = 1;
+  char name_[16] = "platform_tests";
+  char* argv_[1] = {name_};
+  QCoreApplication app_{argc_, argv_};
+};
+
+TEST_F(QtTimer, TicksWhileEnabledAndStopsWhenDisabled) {
   QtTimerFactory factory;
   std::unique_ptr<Timer> timer = factory.create();
   EXPECT_FALSE(timer->enabled());
@@ -24,7 +34,7 @@ TEST(QtTimer, TicksWhileEnabledAndStopsWhenDisabled) {
   EXPECT_EQ(ticks, 2) << "a disabled timer does not tick";
 }
 
-TEST(QtTimer, NeverTicksWithoutAnInterval) {
+TEST_F(QtTimer, NeverTicksWithoutAnInterval) {
   QtTimerFactory factory;
   std::unique_ptr<Timer> timer = factory.create();
   int ticks = 0;

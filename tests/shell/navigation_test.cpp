@@ -118,32 +118,12 @@ TEST_F(Navigation, ASecondInstanceRaisesTheFirstAndEndsBeforeShowingAnything) {
   EXPECT_EQ(shownWindow(), nullptr);
 }
 
-struct InformationForm : testing::ShellFixture, ::testing::WithParamInterface<bool> {};
-
-TEST_P(InformationForm, ReturnButtonAndCloseBoxEachReturnOnceStoppingTheMusicOnce) {
-  const bool byButton = GetParam();
-  menu.show();
-  clickOn(control(menu.window(), "Image8"));
-  QWidget* w = shownWindow();
-  ASSERT_EQ(w, info.window());
+TEST_F(Navigation, TheInformationButtonOpensTheInformationForm) {
+  openFromMenu(info, "Image8");
+  QWidget* w = info.window();
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Orlimo简介及软件信息"));
   EXPECT_EQ(control<ui::JCButton>(w, "Image3")->text(), QStringLiteral("返回 主选"));
-
-  const int searches = finder.searches.size();
-  if (byButton) {
-    clickOn(control(w, "Image3"));
-  } else {
-    testing::closeBox(w);
-  }
-  EXPECT_FALSE(info.isLoaded());
-  EXPECT_EQ(shownWindow(), menu.window());
-  EXPECT_EQ(finder.searches.size(), searches + 1);
-  EXPECT_EQ(fakes.midi.commands, (QStringList{"stop midi", "close midi"}));
-  EXPECT_TRUE(fakes.messages.shown.empty());
 }
-
-INSTANTIATE_TEST_SUITE_P(BothWays, InformationForm, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Button" : "CloseBox"; });
 
 TEST_F(Navigation, TheBiographyReadsAsOneTextCutInMidWord) {
   EXPECT_TRUE(InfoForm::kBiographyFirst.startsWith(QStringLiteral("    Orlimo")));

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "platform/desktop/instance_link.h"
 #include "shell_fixture.h"
 
 namespace tess::shell {

@@ -128,17 +128,6 @@ class FixedPrinters final : public platform::Printers {
 
 // A full set of recorders, wired into one Services value.
 struct FakeServices {
-  FakeServices() {
-    services.messages = &messages;
-    services.wave = &wave;
-    services.midi = &midi;
-    services.clock = &clock;
-    services.random = &random;
-    services.clipboard = &clipboard;
-    services.timers = &timers;
-    services.printers = &printers;
-    services.programFolder = QStringLiteral("/opt/lab");
-  }
   RecordingMessageBoxes messages;
   RecordingWave wave;
   RecordingMidi midi;
@@ -147,7 +136,8 @@ struct FakeServices {
   MemoryClipboard clipboard;
   FakeTimers timers;
   FixedPrinters printers;
-  platform::Services services;
+  platform::Services services{
+      messages, wave, midi, clock, random, clipboard, timers, printers, QStringLiteral("/opt/lab")};
 };
 
 }  // namespace tess::testing

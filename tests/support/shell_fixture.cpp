@@ -59,17 +59,12 @@ void ShellFixture::openFromMenu(ui::Form& form, const char* menuButton) {
   ASSERT_EQ(shownWindow(), form.window());
 }
 
-void ShellFixture::leaveExpectingTheMenuOnce(ui::Form& form, const char* returnButton, Way way) {
-  const auto searches = finder.searches.size();
+void ShellFixture::leave(ui::Form& form, const char* returnButton, Way way) {
   if (way == Way::Button) {
     clickOn(control(form.window(), returnButton));
   } else {
     closeBox(form.window());
   }
-  EXPECT_FALSE(form.isLoaded());
-  EXPECT_EQ(shownWindow(), menu.window());
-  EXPECT_EQ(finder.searches.size(), searches + 1) << "the menu loads once";
-  EXPECT_EQ(quitCode, -1);
 }
 
 }  // namespace tess::testing

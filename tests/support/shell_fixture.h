@@ -9,7 +9,7 @@
 
 #include "fakes.h"
 #include "form_driver.h"
-#include "platform/desktop/instance_link.h"
+#include "platform/services.h"
 #include "shell/info_form.h"
 #include "shell/main_menu.h"
 #include "shell/navigation.h"
@@ -64,9 +64,8 @@ struct ShellFixture : ::testing::Test {
   static const char* wayTestName(Way way) { return way == Way::Button ? "Button" : "CloseBox"; }
   friend void PrintTo(Way way, std::ostream* os) { *os << wayName(way); }
 
-  // Leaves `form` by its return button or its close box and checks that the
-  // menu shows again, loaded exactly once, with the program still running.
-  void leaveExpectingTheMenuOnce(ui::Form& form, const char* returnButton, Way way);
+  // Leaves `form` by its return button or its close box, as a student does.
+  static void leave(ui::Form& form, const char* returnButton, Way way);
 
   FakeServices fakes;
   int quitCode = -1;

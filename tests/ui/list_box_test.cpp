@@ -25,7 +25,7 @@ struct ListBoxTest : ::testing::Test {
 };
 
 TEST_F(ListBoxTest, StartsWithNothingSelected) {
-  EXPECT_EQ(list->entryCount(), 3);
+  EXPECT_EQ(list->count(), 3);
   EXPECT_EQ(list->listIndex(), -1);
   EXPECT_EQ(list->text(), QString());
   EXPECT_EQ(list->entry(2), QStringLiteral("多选题第1题"));
@@ -76,7 +76,7 @@ TEST_F(ListBoxTest, ProgramSelectionClicksAndClearingDoesNot) {
   list->setListIndex(0);
   clicks.clear();
   list->clearEntries();
-  EXPECT_EQ(list->entryCount(), 0);
+  EXPECT_EQ(list->count(), 0);
   EXPECT_EQ(list->listIndex(), -1);
   EXPECT_EQ(list->text(), QString());
   EXPECT_EQ(clicks.count(), 0);

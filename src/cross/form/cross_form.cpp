@@ -74,7 +74,6 @@ void CrossForm::layOutControls(QWidget* w) {
 
   c->Image3 = addButton(w, "Image3", QStringLiteral("亲本配子分析"), 600);
   c->Image4 = addButton(w, "Image4", QStringLiteral("子代情况分析"), 2160);
-  // The report export is added with the Word client.
   c->Image5 = addButton(w, "Image5", QStringLiteral("导出到 WORD"), 3840);
   c->Image6 = addButton(w, "Image6", QStringLiteral("返回主选"), 5520);
   QObject::connect(c->Image3, &ui::JCButton::clicked, c->Image3, [this] { onImage3Click(); });

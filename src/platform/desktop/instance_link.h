@@ -7,20 +7,11 @@
 #include <QString>
 #include <memory>
 
+#include "platform/services.h"
+
 class QLocalServer;
 
 namespace tess::platform {
-
-class WindowFinder {
- public:
-  virtual ~WindowFinder() = default;
-  // Whether another instance was already running when this one started.
-  virtual bool previousInstance() const = 0;
-  // A handle of a shown top-level window titled exactly `title`, 0 when none.
-  virtual quintptr findWindow(const QString& title) = 0;
-  // Restores the window and brings it to the front; a 0 handle does nothing.
-  virtual void restoreAndRaise(quintptr handle) = 0;
-};
 
 class InstanceLink final : public WindowFinder {
  public:

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 
 #include "office/word_session.h"
-#include "question_bank/form/word_steps.h"
+#include "question_bank/word_steps.h"
 #include "ui/colours.h"
 #include "ui/twips.h"
 

@@ -6,7 +6,6 @@
 #include "ui/colours.h"
 
 namespace tess::selfcross {
-namespace {}  // namespace
 
 SelfCrossForm::SelfCrossForm(ui::FormHost& host, const platform::Services& services,
                              shell::Navigator& navigator)

@@ -30,7 +30,9 @@ class SelfCrossForm final : public ui::FormWith<SelfCrossFormControls> {
   SelfCrossForm(ui::FormHost& host, const platform::Services& services,
                 shell::Navigator& navigator);
 
-  // The letters of the last list, kept while the form is closed.
+  // The letters of the last list, kept while the form is closed. Only tests
+  // ask: every analysis takes the letters again before it reads them, so the
+  // screen never shows the kept copy.
   const genetics::AlleleLetters& parentAllelesCopy() const { return parentAlleles; }
 
  protected:

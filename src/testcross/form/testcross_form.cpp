@@ -3,7 +3,7 @@
 #include "genetics/checks.h"
 #include "genetics/gamete_list.h"
 #include "testcross/offspring_list.h"
-#include "testcross/offspring_picture.h"
+#include "testcross/offspring_pictures.h"
 #include "testcross/tester.h"
 #include "ui/colours.h"
 

@@ -8,7 +8,7 @@
 #include "genetics/genotype.h"
 #include "pea_forms/pea_form_controls.h"
 #include "shell/navigation.h"
-#include "testcross/offspring_picture.h"
+#include "testcross/offspring_pictures.h"
 #include "ui/form.h"
 #include "ui/picture_list.h"
 
@@ -20,8 +20,8 @@ struct TestCrossFormControls : pea_forms::OneBoxFormControls {
   ui::Label* Label9 = nullptr;  // the tester's words
   ui::Label* Label7 = nullptr;  // the label of Text2
   ui::GenotypeBox* Text2 = nullptr;
-  ui::PictureList ImageList1{kImageList1Folder, kImageList1Count};
-  ui::PictureList ImageList2{kImageList2Folder, kImageList2Count};
+  ui::PictureList ImageList1{pictureFolder(1), kPictureListSizes[0]};
+  ui::PictureList ImageList2{pictureFolder(2), kPictureListSizes[1]};
 };
 
 class TestCrossForm final : public ui::FormWith<TestCrossFormControls> {

@@ -399,13 +399,13 @@ TEST_F(CrossLab, TheMusicLabels) {
   EXPECT_EQ(fakes.midi.commands.mid(8), (QStringList{"stop midi", "close midi"}));
 }
 
-TEST_F(CrossLab, LeavingStopsTheMusicAndShowsTheMenuOnce) {
+TEST_F(CrossLab, LeavingStopsTheMusicTheStudentTurnedOff) {
   for (const Way way : kBothWays) {
     SCOPED_TRACE(wayName(way));
     open();
     clickOn(label("Label11"));
     fakes.midi.commands.clear();
-    leaveExpectingTheMenuOnce(cross, "Image6", way);
+    leave(cross, "Image6", way);
     ASSERT_FALSE(fakes.midi.commands.isEmpty());
     EXPECT_EQ(fakes.midi.commands.mid(0, 2), (QStringList{"stop midi", "close midi"}));
     EXPECT_FALSE(fakes.midi.commands.contains(QStringLiteral("play midi")));

@@ -68,7 +68,7 @@ struct QuestionBank : testing::ShellFixture {
   QImage image3() const { return rgb(image("Image3")->picture().toImage()); }
   QStringList entries() const {
     QStringList out;
-    for (int i = 0; i < list()->entryCount(); ++i) out << list()->entry(i);
+    for (int i = 0; i < list()->count(); ++i) out << list()->entry(i);
     return out;
   }
 

@@ -108,7 +108,7 @@ TEST_F(QuestionBank, TheMenuButtonAndTheCreditsLineOpenTheSameForm) {
     menu.show();
     openIt(*this);
     ASSERT_EQ(shownWindow(), form.window());
-    EXPECT_EQ(list()->entryCount(), kBankTotal);
+    EXPECT_EQ(list()->count(), kBankTotal);
     // The bank is open in the hidden session, the most recent one.
     EXPECT_EQ(office.word.GlobalActiveDocument().Name(), QStringLiteral("musir.dll"));
     form.unload();
@@ -123,7 +123,7 @@ TEST_F(QuestionBank, TheListHoldsEveryKeyAndEachFilterItsKind) {
   const std::pair<int, const char*> full[] = {
       {0, "单选题第1题"},    {93, "多选题第1题"}, {113, "简答题第1题"}, {137, "实验题第1题"},
       {151, "实验题第15题"}, {8, "单选题第9题"},  {9, "单选题第10题"}};
-  ASSERT_EQ(list()->entryCount(), 152);
+  ASSERT_EQ(list()->count(), 152);
   for (const auto& [index, key] : full)
     EXPECT_EQ(list()->entry(index), QString::fromUtf8(key)) << index;
   const QStringList all = entries();
@@ -148,7 +148,7 @@ TEST_F(QuestionBank, TheListHoldsEveryKeyAndEachFilterItsKind) {
     clickEntry(list()->entry(0));  // a selection the refill drops
     clickOn(control(w(), f.option));
     EXPECT_TRUE(control<QRadioButton>(w(), f.option)->isChecked());
-    ASSERT_EQ(list()->entryCount(), f.count);
+    ASSERT_EQ(list()->count(), f.count);
     EXPECT_EQ(list()->entry(0), QString::fromUtf8(f.first));
     EXPECT_EQ(list()->entry(f.count - 1), QString::fromUtf8(f.last));
     EXPECT_EQ(caption("Label1"), QString::fromUtf8(f.heading));
@@ -244,7 +244,7 @@ TEST_F(QuestionBank, CountBoxesTakeDigitsMinusAndPointOnly) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
-TEST_F(QuestionBank, LeavingClosesTheBankUnsavedAndShowsTheMenuOnce) {
+TEST_F(QuestionBank, LeavingClosesTheBankUnsaved) {
   writeBank(testing::fewKeys());
   const QStringList files = snapshot(programFolder);
   for (const Way way : kBothWays) {
@@ -252,7 +252,7 @@ TEST_F(QuestionBank, LeavingClosesTheBankUnsavedAndShowsTheMenuOnce) {
     open();
     clickEntry(QStringLiteral("多选题第2题"));
     ASSERT_TRUE(office.word.GlobalActiveDocument().valid());
-    leaveExpectingTheMenuOnce(form, "Image2", way);
+    leave(form, "Image2", way);
     EXPECT_FALSE(office.word.GlobalActiveDocument().valid()) << "the hidden session has quit";
     testing::settle();
   }
@@ -270,7 +270,7 @@ TEST_F(QuestionBank, ComingBackStartsFromTheDesign) {
   clickOn(control(w(), "Image2"));
   testing::settle();
   clickOn(control(menu.window(), "Label2"));
-  EXPECT_EQ(list()->entryCount(), 152);
+  EXPECT_EQ(list()->count(), 152);
   EXPECT_EQ(caption("Label1"), QStringLiteral("全部试题列表"));
   EXPECT_EQ(caption("Label3"), QStringLiteral("此题型共有152道试题"));
   EXPECT_TRUE(control<QRadioButton>(w(), "Option5")->isChecked());
@@ -427,7 +427,7 @@ TEST_P(BadBanks, TheFormOpensWithItsListSaysOnceItCannotReadTheBankAndExportsNot
   std::vector<testing::ShownMessage> said;
   if (!GetParam().readable) said.push_back(kUnreadableBank);
   EXPECT_EQ(fakes.messages.shown, said) << "told when the form opens";
-  EXPECT_EQ(list()->entryCount(), kBankTotal);
+  EXPECT_EQ(list()->count(), kBankTotal);
   const QString missing = QStringLiteral("多选题第3题");
   fakes.clipboard.setImage(QImage(30, 30, QImage::Format_RGB32));
   clickEntry(missing);
@@ -439,7 +439,7 @@ TEST_P(BadBanks, TheFormOpensWithItsListSaysOnceItCannotReadTheBankAndExportsNot
   said.push_back(kUnreadableBank);
   EXPECT_EQ(fakes.messages.shown, said);
   clickOn(control(w(), "Option2"));
-  EXPECT_EQ(list()->entryCount(), 20) << "the filters work";
+  EXPECT_EQ(list()->count(), 20) << "the filters work";
   clickOn(control(w(), "Image2"));
   EXPECT_EQ(shownWindow(), menu.window());
   EXPECT_EQ(snapshot(programFolder), files);

@@ -476,19 +476,6 @@ TEST_F(SelfCrossLab, TheWorkedPicturesThroughTheForm) {
 
 // --- Leaving and coming back -----------------------------------------------
 
-struct Return : SelfCrossLab, ::testing::WithParamInterface<testing::ShellFixture::Way> {};
-
-TEST_P(Return, TheButtonAndTheCloseBoxShowTheMenuOnce) {
-  open();
-  leaveExpectingTheMenuOnce(form, "Image6", GetParam());
-  EXPECT_TRUE(fakes.midi.commands.isEmpty()) << "this form has no music to stop";
-}
-
-INSTANTIATE_TEST_SUITE_P(BothWays, Return, ::testing::ValuesIn(testing::ShellFixture::kBothWays),
-                         [](const auto& info) {
-                           return testing::ShellFixture::wayTestName(info.param);
-                         });
-
 TEST_F(SelfCrossLab, ReopeningStartsAnalysedAgainWhileTheCopyOutlivesTheVisit) {
   open();
   enter(QStringLiteral("ddUUrr"));

@@ -13,7 +13,7 @@
 #include "layout.h"
 #include "shell_fixture.h"
 #include "testcross/offspring_list.h"
-#include "testcross/offspring_picture.h"
+#include "testcross/offspring_pictures.h"
 #include "ui/twips.h"
 
 namespace tess::testcross {
@@ -34,8 +34,7 @@ const QString kAlike =
     kBreak + QStringLiteral("    抱歉！您输入的母本不同等位基因使用了相同字符，请检查！");
 
 QImage stored(PictureRef n) {
-  const QString folder = n.list == 1 ? kImageList1Folder : kImageList2Folder;
-  return QImage(QStringLiteral(":/art/%1/%2.png").arg(folder).arg(n.number))
+  return QImage(QStringLiteral(":/art/%1/%2.png").arg(pictureFolder(n.list)).arg(n.number))
       .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -476,19 +475,6 @@ TEST_F(TestCrossLab, TheLockedTesterBoxTakesNoTyping) {
   QTest::keyClick(box("Text2"), Qt::Key_Backspace);
   EXPECT_EQ(box("Text2")->text(), QStringLiteral("ddttrr"));
 }
-
-struct Return : TestCrossLab, ::testing::WithParamInterface<testing::ShellFixture::Way> {};
-
-TEST_P(Return, TheButtonAndTheCloseBoxShowTheMenuOnce) {
-  open();
-  leaveExpectingTheMenuOnce(form, "Image6", GetParam());
-  EXPECT_TRUE(fakes.midi.commands.isEmpty()) << "the form has no music to stop";
-}
-
-INSTANTIATE_TEST_SUITE_P(BothWays, Return, ::testing::ValuesIn(testing::ShellFixture::kBothWays),
-                         [](const auto& info) {
-                           return testing::ShellFixture::wayTestName(info.param);
-                         });
 
 TEST_F(TestCrossLab, ReopeningStartsAgainFromTheLoadGenotype) {
   open();

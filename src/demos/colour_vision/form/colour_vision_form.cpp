@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "demos/colour_vision/notes.h"
+#include "demos/colour_vision/word_steps.h"
 #include "office/office_probe.h"
 #include "office/word_session.h"
 #include "ui/colours.h"
@@ -152,9 +153,7 @@ void ColourVisionForm::ExportNotes() {
   if (!word) return;
   word->setVisible(true);
   word->Documents().Add();
-  word->Selection().ParagraphFormat().setAlignment(office::Alignment::Justify);
-  word->Selection().InsertAfter(notesText());
-  word->Selection().HomeKey(office::word::Unit::Story);
+  TypeNotes(*word, notesText());
   // Dropped without quitting: the document stays open for the student.
 }
 

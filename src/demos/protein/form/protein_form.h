@@ -58,9 +58,6 @@ class ProteinForm final : public ui::FormWith<ProteinFormControls> {
  public:
   ProteinForm(ui::FormHost& host, const platform::Services& services, shell::Navigator& navigator);
 
-  // While loaded: the expected amino acids as the last codons left them.
-  const Peptide& expectedPeptide() const { return c->daan; }
-
  protected:
   void layOutControls(QWidget* window) override;
   void onLoad() override;

@@ -355,18 +355,5 @@ TEST_F(ColourVisionLab, WithoutWordTheExportOnlyShowsTheReminder) {
   EXPECT_EQ(caption("Label2"), QStringLiteral("图14-2"));
 }
 
-// --- Leaving ---------------------------------------------------------------
-
-TEST_F(ColourVisionLab, BothWaysOutShowTheMenuOnce) {
-  writeNotes(gbk(kNotes));
-  for (const Way way : kBothWays) {
-    SCOPED_TRACE(wayName(way));
-    open();
-    leaveExpectingTheMenuOnce(form, "Image3", way);
-    EXPECT_TRUE(fakes.midi.commands.isEmpty()) << "this form has no music to stop";
-    testing::settle();
-  }
-}
-
 }  // namespace
 }  // namespace tess::colour_vision

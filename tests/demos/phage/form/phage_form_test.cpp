@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(EveryChoice, PhageQuiz, ::testing::ValuesIn(everyMarkin
 
 // --- Leaving and coming back -----------------------------------------------
 
-TEST_F(PhageLab, BothWaysOutShowTheMenuOnceAndStopTheAnimation) {
+TEST_F(PhageLab, BothWaysOutStopTheAnimation) {
   // Each way out is taken in the middle of another step.
   const std::pair<Way, const char*> cases[] = {{Way::Button, "Image6"}, {Way::CloseBox, "Image2"}};
   for (const auto& [way, step] : cases) {
@@ -319,7 +319,7 @@ TEST_F(PhageLab, BothWaysOutShowTheMenuOnceAndStopTheAnimation) {
     open();
     click(step);
     fakes.timers.advance(900);
-    leaveExpectingTheMenuOnce(form, "Image7", way);
+    leave(form, "Image7", way);
     EXPECT_EQ(fakes.timers.enabledCount(), 0);
     fakes.timers.advance(3000);
     EXPECT_EQ(shownWindow(), menu.window());

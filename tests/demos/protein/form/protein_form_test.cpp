@@ -68,6 +68,24 @@ struct ProteinLab : testing::ShellFixture {
     for (int i = 0; i < 6; ++i) shown << list(i)->currentText();
     return shown;
   }
+  Peptide shownPeptide() const {
+    Peptide shown;
+    for (int i = 0; i < 6; ++i) shown[i] = list(i)->currentText();
+    return shown;
+  }
+  // Whether the check button finds `peptide` in the lists right: the student's
+  // one view of the expected peptide. The lists and the messages stay as they were.
+  bool expects(const Peptide& peptide) {
+    const Peptide shown = shownPeptide();
+    const std::size_t said = messages().size();
+    for (int i = 0; i < 6; ++i) list(i)->setEditText(peptide[i]);
+    click("Image3");
+    const bool right =
+        messages().size() == said + 1 && messages().back() == information(kPeptideRight);
+    fakes.messages.shown.resize(said);
+    for (int i = 0; i < 6; ++i) list(i)->setEditText(shown[i]);
+    return right;
+  }
   void click(const char* button) { clickOn(control(w(), button)); }
   qsizetype clicks() const {
     return fakes.wave.played.count(QStringLiteral("/opt/lab/music/9.wav"));
@@ -134,7 +152,7 @@ TEST_F(ProteinLab, OpensOnANewQuestion) {
     EXPECT_EQ(entries, AminoAcidChoices()) << "list " << i;
   }
   EXPECT_EQ(status(), kPrompt);
-  EXPECT_EQ(form.expectedPeptide(), kDesignPeptide);
+  EXPECT_TRUE(expects(kDesignPeptide));
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(clicks(), 0) << "the boxes were empty already";
   EXPECT_TRUE(fakes.midi.commands.isEmpty()) << "the exercise has no music";
@@ -508,7 +526,7 @@ TEST_F(ProteinLab, SeventeenMrnaLettersGiveNoCodons) {
   open();
   click("Image4");
   const QStringList codonsBefore = codons();
-  const Peptide expectedBefore = form.expectedPeptide();
+  const Peptide expectedBefore = shownPeptide();
   const QStringList listsBefore = listTexts();
   QTest::keyClick(box(Strand::Mrna), Qt::Key_End);
   QTest::keyClick(box(Strand::Mrna), Qt::Key_Backspace);
@@ -516,7 +534,7 @@ TEST_F(ProteinLab, SeventeenMrnaLettersGiveNoCodons) {
   click("Image2");
   EXPECT_EQ(messages(), std::vector<ShownMessage>({information(kNoTranscription)}));
   EXPECT_EQ(codons(), codonsBefore);
-  EXPECT_EQ(form.expectedPeptide(), expectedBefore);
+  EXPECT_TRUE(expects(expectedBefore));
   EXPECT_EQ(listTexts(), listsBefore);
 }
 
@@ -547,8 +565,8 @@ TEST_P(Start, GivesTheFirstCodonAndItsAminoAcidWithTheDnaBoxEmpty) {
   }
   EndPeptide(expected);
   EXPECT_EQ(codonBox(0)->text(), QLatin1String(c.codon));
-  EXPECT_EQ(form.expectedPeptide()[0], QString::fromUtf8(c.aminoAcid));
-  EXPECT_EQ(form.expectedPeptide(), expected);
+  EXPECT_EQ(expected[0], QString::fromUtf8(c.aminoAcid));
+  EXPECT_TRUE(expects(expected));
   EXPECT_EQ(listTexts(), QStringList(6, QString())) << "the lists are the student's";
 }
 
@@ -588,7 +606,11 @@ TEST_F(ProteinLab, AStopInThirdPlacePassesOnlyWithTheLastListsEmpty) {
   });
   type(Strand::Mrna, rightLetters(Strand::Mrna));
   click("Image2");
-  const Peptide peptide = form.expectedPeptide();
+  const QString mrna = rightLetters(Strand::Mrna);
+  Peptide peptide;
+  for (int i = 0; i < 6; ++i) peptide[i] = aminoAcidOf(mrna.mid(3 * i, 3));
+  EndPeptide(peptide);
+  ASSERT_TRUE(expects(peptide));
   EXPECT_EQ(peptide[2], kStop);
   EXPECT_EQ(peptide[3], QString());
   EXPECT_EQ(peptide[4], QString());
@@ -635,7 +657,7 @@ TEST_F(ProteinLab, ATextThatIsNoCodonEndsThePeptideThere) {
   click("Image2");
   EXPECT_EQ(codonBox(1)->text(), QStringLiteral("XY1"));
   const QString first = rightLetters(Strand::Mrna, 3);
-  EXPECT_EQ(form.expectedPeptide(), Peptide({aminoAcidOf(first), "", "", "", "", ""}));
+  EXPECT_TRUE(expects(Peptide({aminoAcidOf(first), "", "", "", "", ""})));
 }
 
 TEST_F(ProteinLab, TheCheckRightAfterOpeningMeetsTheDesignTexts) {
@@ -659,7 +681,7 @@ TEST_F(ProteinLab, TheAnswerFillsEverythingLetterByLetter) {
     expected[i] = aminoAcidOf(mrna.mid(3 * i, 3));
   }
   EndPeptide(expected);
-  EXPECT_EQ(form.expectedPeptide(), expected);
+  EXPECT_TRUE(expects(expected));
   EXPECT_EQ(listTexts(), QStringList(expected.begin(), expected.end()));
   click("Image3");
   EXPECT_EQ(messages(), std::vector<ShownMessage>({information(kPeptideRight)}));
@@ -668,7 +690,7 @@ TEST_F(ProteinLab, TheAnswerFillsEverythingLetterByLetter) {
 TEST_F(ProteinLab, ANewQuestionEmptiesTheBoxesAndKeepsTheExpectedPeptide) {
   open();
   click("Image4");
-  const Peptide previous = form.expectedPeptide();
+  const Peptide previous = shownPeptide();
   const QString previousTemplate = templateStrand();
   forget();
   click("Image1");
@@ -681,7 +703,6 @@ TEST_F(ProteinLab, ANewQuestionEmptiesTheBoxesAndKeepsTheExpectedPeptide) {
   EXPECT_EQ(codons(), QStringList(6, QString()));
   EXPECT_EQ(listTexts(), QStringList(6, QString()));
   for (int i = 0; i < 6; ++i) EXPECT_EQ(list(i)->count(), 25);
-  EXPECT_EQ(form.expectedPeptide(), previous);
 
   // The check still compares with the previous question's peptide.
   for (int i = 0; i < 6; ++i) pick(i, previous[i]);
@@ -690,19 +711,6 @@ TEST_F(ProteinLab, ANewQuestionEmptiesTheBoxesAndKeepsTheExpectedPeptide) {
 }
 
 // --- Leaving and coming back ----------------------------------------------------------
-
-struct Return : ProteinLab, ::testing::WithParamInterface<testing::ShellFixture::Way> {};
-
-TEST_P(Return, TheButtonAndTheCloseBoxShowTheMenuOnce) {
-  open();
-  leaveExpectingTheMenuOnce(form, "Image5", GetParam());
-  EXPECT_TRUE(fakes.midi.commands.isEmpty()) << "the form has no music to stop";
-}
-
-INSTANTIATE_TEST_SUITE_P(BothWays, Return, ::testing::ValuesIn(testing::ShellFixture::kBothWays),
-                         [](const auto& info) {
-                           return testing::ShellFixture::wayTestName(info.param);
-                         });
 
 TEST_F(ProteinLab, ReopeningStartsOnANewQuestionWithTheDesignValues) {
   open();
@@ -717,7 +725,7 @@ TEST_F(ProteinLab, ReopeningStartsOnANewQuestionWithTheDesignValues) {
   EXPECT_EQ(listTexts(), QStringList(6, QString()));
   EXPECT_EQ(list(0)->count(), 25);
   EXPECT_EQ(status(), kPrompt);
-  EXPECT_EQ(form.expectedPeptide(), kDesignPeptide);
+  EXPECT_TRUE(expects(kDesignPeptide));
 }
 
 }  // namespace

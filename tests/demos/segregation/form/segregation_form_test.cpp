@@ -532,13 +532,13 @@ TEST_F(SegregationLab, TheMusicLabels) {
   EXPECT_EQ(fakes.midi.commands.mid(8), (QStringList{"stop midi", "close midi"}));
 }
 
-TEST_F(SegregationLab, LeavingStopsTheMusicAndShowsTheMenuOnce) {
+TEST_F(SegregationLab, LeavingStopsTheMusicTheStudentTurnedOff) {
   for (const Way way : kBothWays) {
     SCOPED_TRACE(wayName(way));
     open();
     clickOn(label("Label10"));
     fakes.midi.commands.clear();
-    leaveExpectingTheMenuOnce(form, "Image5", way);
+    leave(form, "Image5", way);
     ASSERT_GE(fakes.midi.commands.size(), 2);
     EXPECT_EQ(fakes.midi.commands.mid(0, 2), (QStringList{"stop midi", "close midi"}));
     EXPECT_FALSE(fakes.midi.commands.contains(QStringLiteral("play midi")));

@@ -1,4 +1,4 @@
-#include "testcross/offspring_picture.h"
+#include "testcross/offspring_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -87,8 +87,7 @@ const PictureRow& rowOf(PictureRef n) {
 }
 
 QImage storedPicture(PictureRef n) {
-  const QString folder = n.list == 1 ? kImageList1Folder : kImageList2Folder;
-  return QImage(QStringLiteral(":/art/%1/%2.png").arg(folder).arg(n.number))
+  return QImage(QStringLiteral(":/art/%1/%2.png").arg(pictureFolder(n.list)).arg(n.number))
       .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -247,7 +246,7 @@ TEST_P(Picture, IsDrawnAsItsRowSays) {
   const int tallest = tallestOf(content.classes.size());
   for (std::size_t i = 0; i < plants.size(); ++i) {
     SCOPED_TRACE(content.labels[i].toStdString());
-    const OffspringClass& shown = content.classes[i];
+    const PhenotypeClass& shown = content.classes[i];
     const int height = plantHeight(image, plants[i]);
     if (shown.dominant[0]) {
       EXPECT_GE(height, tallest * 0.85);
@@ -286,7 +285,7 @@ TEST_P(Picture, IsDrawnAsItsRowSays) {
   // One pair shows no flowers, two pairs violet ones.
   bool red = content.pairs == 2;
   bool white = false;
-  for (const OffspringClass& c : content.classes) {
+  for (const PhenotypeClass& c : content.classes) {
     if (content.pairs == 3) (c.dominant[2] ? red : white) = true;
   }
   EXPECT_EQ(contains(image, kViolet), red);
@@ -317,10 +316,11 @@ TEST(PictureTable, AllFortyPicturesAreStoredAndDiffer) {
     for (const QImage& other : seen) EXPECT_NE(image, other) << n.list << "/" << n.number;
     seen.push_back(image);
   };
-  for (int n = 1; n <= kImageList1Count; ++n) check({1, n});
-  for (int n = 1; n <= kImageList2Count; ++n) check({2, n});
-  EXPECT_TRUE(storedPicture({1, kImageList1Count + 1}).isNull());
-  EXPECT_TRUE(storedPicture({2, kImageList2Count + 1}).isNull());
+  for (int list = 1; list <= 2; ++list) {
+    const int size = kPictureListSizes[list - 1];
+    for (int n = 1; n <= size; ++n) check({list, n});
+    EXPECT_TRUE(storedPicture({list, size + 1}).isNull());
+  }
 }
 
 TEST(PictureTable, TheNeutralPictureShowsOnePlantAndNoResultYet) {

@@ -1,4 +1,4 @@
-#include "testcross/offspring_picture.h"
+#include "testcross/offspring_pictures.h"
 
 #include <algorithm>
 
@@ -29,7 +29,9 @@ PictureRow entry(int list, int number, std::vector<PairState> pattern,
 
 }  // namespace
 
-QString OffspringClass::label() const {
+QString pictureFolder(int list) { return QStringLiteral("testcross/%1").arg(list); }
+
+QString PhenotypeClass::label() const {
   QString words;
   for (std::size_t k = 0; k < dominant.size(); ++k) {
     const genetics::TraitPair& row = genetics::TraitTable()[k];
@@ -38,16 +40,16 @@ QString OffspringClass::label() const {
   return words;
 }
 
-QString OffspringClass::shortLabel() const {
+QString PhenotypeClass::shortLabel() const {
   QString letters;
   const QString words = label();
   for (int i = 0; i < words.size(); i += 2) letters += words.at(i);
   return letters;
 }
 
-std::vector<OffspringClass> PictureRow::classes() const {
+std::vector<PhenotypeClass> PictureRow::classes() const {
   const int pairs = static_cast<int>(pattern.size());
-  std::vector<OffspringClass> result{OffspringClass{std::vector<bool>(pairs, true)}};
+  std::vector<PhenotypeClass> result{PhenotypeClass{std::vector<bool>(pairs, true)}};
   for (int k : order) {
     if (k > pairs) continue;
     std::vector<bool> sides;
@@ -61,10 +63,10 @@ std::vector<OffspringClass> PictureRow::classes() const {
         break;
       }
     }
-    std::vector<OffspringClass> next;
-    for (const OffspringClass& c : result) {
+    std::vector<PhenotypeClass> next;
+    for (const PhenotypeClass& c : result) {
       for (bool side : sides) {
-        OffspringClass grown = c;
+        PhenotypeClass grown = c;
         grown.dominant[k - 1] = side;
         next.push_back(grown);
       }
@@ -125,7 +127,7 @@ PictureContent pictureContent(const PictureRow& row) {
   content.classes = row.classes();
   content.colon = QStringLiteral("：");
   const bool shortLabels = content.classes.size() == 8;
-  for (const OffspringClass& c : content.classes) {
+  for (const PhenotypeClass& c : content.classes) {
     content.labels << (shortLabels ? c.shortLabel() : c.label());
     content.counts << QStringLiteral("1");
   }

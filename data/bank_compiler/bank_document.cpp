@@ -1,8 +1,8 @@
-#include "question_bank/bank_document.h"
+#include "bank_compiler/bank_document.h"
 
 #include <QImage>
 
-namespace tess::bank {
+namespace tess::bank_compiler {
 
 namespace {
 
@@ -84,7 +84,8 @@ class Composer {
   }
 
   void marked(const QString& text) {
-    for (const Run& r : SplitMarks(text).value_or(std::vector<Run>{{text}})) {
+    for (const question_bank::Run& r :
+         question_bank::SplitMarks(text).value_or(std::vector<question_bank::Run>{{text}})) {
       CharFormat f = kText;
       f.vertical = r.vertical;
       d_.appendText(r.text, f);
@@ -122,4 +123,4 @@ ComposeResult ComposeBank(const std::vector<Question>& questions, const PictureL
   return Composer(pictures).run(questions);
 }
 
-}  // namespace tess::bank
+}  // namespace tess::bank_compiler

@@ -1,7 +1,7 @@
 // The bank's source format: a whole well-formed bank passes, every kind of
-// fault is refused with a message naming its question, marks become raised
-// and lowered runs, and the composed document puts each question's range
-// where a paper can stand a number in front of it.
+// fault is refused with a message naming its question, and the composed
+// document puts each question's range where a paper can stand a number in
+// front of it.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -11,14 +11,12 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "bank_compiler/bank_document.h"
+#include "bank_compiler/bank_source.h"
 #include "print_qt.h"
-#include "question_bank/bank_document.h"
-#include "question_bank/bank_source.h"
 
-namespace tess::bank {
+namespace tess::bank_compiler {
 namespace {
-
-using office::VerticalAlign;
 
 // A complete bank of plain questions, one file per kind.
 std::vector<SourceFile> wellFormedBank() {
@@ -238,47 +236,6 @@ TEST(WellFormedSource, GivesEveryQuestionInKeyOrderWithItsParts) {
   EXPECT_TRUE(shortAnswer.options.isEmpty());
 }
 
-struct MarkCase {
-  const char* name;
-  const char* marked;
-  std::vector<Run> runs;  // empty: malformed
-};
-
-void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
-
-class Marks : public ::testing::TestWithParam<MarkCase> {};
-
-TEST_P(Marks, SplitIntoRaisedAndLoweredRuns) {
-  const auto runs = SplitMarks(QString::fromUtf8(GetParam().marked));
-  if (GetParam().runs.empty()) {
-    EXPECT_FALSE(runs);
-    return;
-  }
-  ASSERT_TRUE(runs);
-  EXPECT_EQ(*runs, GetParam().runs);
-}
-
-const auto up = VerticalAlign::Superscript;
-const auto down = VerticalAlign::Subscript;
-const auto base = VerticalAlign::Baseline;
-
-INSTANTIATE_TEST_SUITE_P(
-    Bank, Marks,
-    ::testing::Values(
-        MarkCase{"Genotype", "X^{B}X^{b}", {{"X", base}, {"B", up}, {"X", base}, {"b", up}}},
-        MarkCase{"Generation", "F_{2}中", {{"F", base}, {"2", down}, {"中", base}}},
-        MarkCase{"Isotope", "^{32}P标记", {{"32", up}, {"P标记", base}}},
-        MarkCase{"BlankOfAGenotype", "A_B_与aabb", {{"A_B_与aabb", base}}},
-        MarkCase{"Plain", "高茎∶矮茎＝3∶1", {{"高茎∶矮茎＝3∶1", base}}},
-        MarkCase{"Unclosed", "X^{B", {}}, MarkCase{"RaiseWithoutBraces", "X^B", {}},
-        MarkCase{"EmptyBraces", "X^{}", {}}, MarkCase{"StrayBrace", "a}b", {}},
-        MarkCase{"LowerBeforeADigitWithoutBraces", "F_1", {}}, MarkCase{"Nested", "^{a^{b}}", {}}),
-    [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
-
-TEST(Marks, PlainTextDropsThem) {
-  EXPECT_EQ(PlainText(QStringLiteral("X^{B}X^{b}与F_{1}的A_B_")), QStringLiteral("XBXb与F1的A_B_"));
-}
-
 QByteArray png(int width, int height, int dotsPerMetre) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -356,7 +313,7 @@ TEST_F(Composed, TextIsSongti105WithRaisedGenotypeLettersAndCentredPictures) {
     const office::Element& e = d.elements()[i];
     EXPECT_EQ(d.format(e).fontName, QStringLiteral("宋体"));
     EXPECT_EQ(d.format(e).size, 10.5);
-    if (d.format(e).vertical == up) {
+    if (d.format(e).vertical == office::VerticalAlign::Superscript) {
       ++raised;
       EXPECT_EQ(e.ch, u'b');
     }
@@ -425,4 +382,4 @@ TEST(Builder, RefusesAFaultySourceWithANonZeroExitAndNoDocument) {
 }
 
 }  // namespace
-}  // namespace tess::bank
+}  // namespace tess::bank_compiler

@@ -20,7 +20,7 @@
 
 #include "question_bank/marks.h"
 
-namespace tess::bank {
+namespace tess::bank_compiler {
 
 enum class QuestionKind { Single, Multiple, Short, Experiment };
 
@@ -73,4 +73,4 @@ struct ParseResult {
 // 单选题 in a row with the same answer letter.
 ParseResult ParseBank(const std::vector<SourceFile>& files);
 
-}  // namespace tess::bank
+}  // namespace tess::bank_compiler

@@ -9,10 +9,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "question_bank/bank_source.h"
+#include "bank_compiler/bank_source.h"
 
-namespace tess::bank {
+namespace tess::bank_compiler {
 namespace {
+
+using question_bank::PlainText;
 
 class BankInLibreOffice : public ::testing::Test {
  protected:
@@ -81,4 +83,4 @@ TEST_F(BankInLibreOffice, ShowsAllQuestionsInKeyOrderAndPrints) {
 }
 
 }  // namespace
-}  // namespace tess::bank
+}  // namespace tess::bank_compiler

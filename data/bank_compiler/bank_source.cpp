@@ -1,10 +1,10 @@
-#include "question_bank/bank_source.h"
+#include "bank_compiler/bank_source.h"
 
 #include <QHash>
 #include <QRegularExpression>
 #include <map>
 
-namespace tess::bank {
+namespace tess::bank_compiler {
 
 namespace {
 
@@ -167,14 +167,15 @@ class FileParser {
       if (b.type == Block::Type::Text) texts << b.text;
     texts << q.options;
     for (const QString& t : texts)
-      if (!SplitMarks(t)) questionError(QStringLiteral("malformed ^{…} or _{…} in \"%1\"").arg(t));
+      if (!question_bank::SplitMarks(t))
+        questionError(QStringLiteral("malformed ^{…} or _{…} in \"%1\"").arg(t));
     // On a paper the next number is typed in the look the question ends with.
     const QString* last = !q.options.isEmpty() ? &q.options.back()
                           : !q.stem.empty() && q.stem.back().type == Block::Type::Text
                               ? &q.stem.back().text
                               : nullptr;
     if (last) {
-      const auto runs = SplitMarks(*last);
+      const auto runs = question_bank::SplitMarks(*last);
       if (runs && !runs->empty() && runs->back().vertical != office::VerticalAlign::Baseline)
         questionError(QStringLiteral(
             "ends in raised or lowered letters, which the next number on a paper would take"));
@@ -306,4 +307,4 @@ ParseResult ParseBank(const std::vector<SourceFile>& files) {
   return result;
 }
 
-}  // namespace tess::bank
+}  // namespace tess::bank_compiler

@@ -1,4 +1,4 @@
-#include "question_bank/form/word_steps.h"
+#include "question_bank/word_steps.h"
 
 #include "office/word_session.h"
 

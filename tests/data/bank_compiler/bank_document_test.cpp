@@ -14,16 +14,18 @@
 #include <utility>
 #include <vector>
 
+#include "bank_compiler/bank_source.h"
 #include "docx/docx.h"
 #include "docx/render.h"
 #include "office/word_session.h"
 #include "office_fakes.h"
 #include "platform/fonts.h"
 #include "print_qt.h"
-#include "question_bank/bank_source.h"
 
-namespace tess::bank {
+namespace tess::bank_compiler {
 namespace {
+
+using question_bank::PlainText;
 
 using office::Element;
 
@@ -140,7 +142,8 @@ TEST_F(BuiltBank, EachRangeIsItsWholeQuestionWithoutNumberOrKey) {
     for (const Block& s : q.stem)
       if (s.type == Block::Type::Text) texts << s.text;
     for (const QString& t : texts)
-      for (const bank::Run& r : SplitMarks(t).value_or(std::vector<bank::Run>{})) {
+      for (const question_bank::Run& r :
+           question_bank::SplitMarks(t).value_or(std::vector<question_bank::Run>{})) {
         wantRaised += r.vertical == office::VerticalAlign::Superscript ? r.text.size() : 0;
         wantLowered += r.vertical == office::VerticalAlign::Subscript ? r.text.size() : 0;
       }
@@ -297,4 +300,4 @@ TEST_F(BuiltBank, APreviewSetsItsLinesAsFarApartAsThePage) {
 }
 
 }  // namespace
-}  // namespace tess::bank
+}  // namespace tess::bank_compiler

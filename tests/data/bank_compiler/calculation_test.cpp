@@ -16,13 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "bank_compiler/bank_source.h"
 #include "genetics/gametes.h"
 #include "genetics/genotype.h"
 #include "print_qt.h"
-#include "question_bank/bank_source.h"
 
-namespace tess::bank {
+namespace tess::bank_compiler {
 namespace {
+
+using question_bank::PlainText;
 
 // ---- Exact fractions ----------------------------------------------------
 
@@ -675,4 +677,4 @@ INSTANTIATE_TEST_SUITE_P(
     CalculationName);
 
 }  // namespace
-}  // namespace tess::bank
+}  // namespace tess::bank_compiler

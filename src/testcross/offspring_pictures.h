@@ -14,26 +14,25 @@
 
 namespace tess::testcross {
 
-// A picture by its store (1: ImageList1, 2: ImageList2) and its number there.
+// A picture by its list (1 or 2) and its number in that list.
 using genetics::PictureRef;
 
 inline constexpr PictureRef kNeutralPicture{1, 1};
-// The two stores, as resource folders of the drawn pictures.
-inline const QString kImageList1Folder = QStringLiteral("testcross/1");
-inline const QString kImageList2Folder = QStringLiteral("testcross/2");
-inline constexpr int kImageList1Count = 13;
-inline constexpr int kImageList2Count = 27;
+// Pictures in lists 1 and 2.
+inline constexpr std::array<int, 2> kPictureListSizes{13, 27};
+// The resource folder of a list: ":/art/<folder>/<n>.png".
+QString pictureFolder(int list);
 
 // One phenotype class: for each pair of the mother, whether it shows the
 // dominant trait.
-struct OffspringClass {
+struct PhenotypeClass {
   std::vector<bool> dominant;
 
   // The trait words in pair order ("高茎顶生红花").
   QString label() const;
   // One character per trait ("高顶红").
   QString shortLabel() const;
-  bool operator==(const OffspringClass&) const = default;
+  bool operator==(const PhenotypeClass&) const = default;
 };
 
 // One row of the table: a pattern of pair states and its picture.
@@ -46,14 +45,14 @@ struct PictureRow {
   std::vector<int> recessiveFirst;
 
   // The classes the picture shows, in its order (left to right, top to bottom).
-  std::vector<OffspringClass> classes() const;
+  std::vector<PhenotypeClass> classes() const;
 };
 
 // What one of the class pictures shows, besides its sign and background.
 struct PictureContent {
   // Pairs of the mother: 1, 2 or 3.
   int pairs = 0;
-  std::vector<OffspringClass> classes;
+  std::vector<PhenotypeClass> classes;
   // One label per class: the trait words, or one character per trait when
   // there are eight classes.
   QStringList labels;

@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "bank_compiler/bank_source.h"
 #include "docx/document_model.h"
-#include "question_bank/bank_source.h"
 
-namespace tess::bank {
+namespace tess::bank_compiler {
 
 // A picture by its name in the source; nullptr when there is none.
 using PictureLookup = std::function<std::shared_ptr<const office::Picture>(const QString& name)>;
@@ -34,4 +34,4 @@ struct ComposeResult {
 // justified, pictures centred, options one per line; text is 宋体 10.5.
 ComposeResult ComposeBank(const std::vector<Question>& questions, const PictureLookup& pictures);
 
-}  // namespace tess::bank
+}  // namespace tess::bank_compiler

@@ -1,0 +1,99 @@
+#pragma once
+// The private folders as the platform, the single-instance link and the
+// document viewer each find them: an environment of the test's own, and the
+// ways the folder's name may be taken by a folder that is not ours.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <ostream>
+#include <string>
+
+#include "platform/private_folder.h"
+
+namespace tess::testing {
+
+// Sets an environment variable for one test and puts it back afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QByteArray& value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    value.isNull() ? qunsetenv(name) : qputenv(name, value);
+  }
+  ~ScopedEnv() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+// A temporary folder with no runtime folder, as on a machine without a
+// session manager: everything falls back to the temporary folder.
+struct NoRuntimeFolder : ::testing::Test {
+  QTemporaryDir temp;
+  ScopedEnv tmpdir{"TMPDIR", temp.path().toLocal8Bit()};
+  ScopedEnv runtime{"XDG_RUNTIME_DIR", QByteArray()};
+  QString own() const { return platform::userPrivateFolder(); }
+  // Whatever stands in the folder, hidden or not.
+  static QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden |
+                                  QDir::System);
+  }
+};
+
+// Ways the named folder may stand there without being ours alone.
+enum class Taken { ByAnotherUser, OpenToAll, AsALink };
+
+struct TakenCase {
+  const char* name;
+  Taken taken;
+};
+
+inline void PrintTo(const TakenCase& c, std::ostream* os) { *os << c.name; }
+
+inline constexpr TakenCase kTakenCases[] = {{"ByAnotherUser", Taken::ByAnotherUser},
+                                            {"OpenToAll", Taken::OpenToAll},
+                                            {"AsALink", Taken::AsALink}};
+
+inline std::string takenCaseName(const ::testing::TestParamInfo<TakenCase>& info) {
+  return info.param.name;
+}
+
+// The folder's name taken before the test begins.
+class TakenFolder : public NoRuntimeFolder, public ::testing::WithParamInterface<TakenCase> {
+ protected:
+  void SetUp() override {
+    if (GetParam().taken == Taken::ByAnotherUser && getuid() != 0) {
+      GTEST_SKIP() << "needs root to play the other user";
+    }
+    take();
+  }
+
+ private:
+  void take() {
+    const QByteArray path = QFile::encodeName(own());
+    switch (GetParam().taken) {
+      case Taken::ByAnotherUser:
+        ASSERT_TRUE(QDir().mkdir(own()));
+        ASSERT_EQ(::chown(path.constData(), 4242, 4242), 0);
+        ASSERT_EQ(::chmod(path.constData(), 0777), 0);
+        return;
+      case Taken::OpenToAll:
+        ASSERT_TRUE(QDir().mkdir(own()));
+        ASSERT_EQ(::chmod(path.constData(), 0777), 0);
+        return;
+      case Taken::AsALink:
+        ASSERT_TRUE(QDir().mkdir(temp.filePath(QStringLiteral("elsewhere"))));
+        ASSERT_TRUE(QFile::link(temp.filePath(QStringLiteral("elsewhere")), own()));
+        return;
+    }
+  }
+};
+
+}  // namespace tess::testing

@@ -4,7 +4,7 @@
 #include "docx/docx_reader_parts.h"
 #include "docx/xml_reader.h"
 
-namespace tess::office {
+namespace tess::docx {
 
 namespace {
 
@@ -238,4 +238,4 @@ std::optional<DocumentModel> readBody(XmlReader& x, qsizetype partSize, StylesRe
   return BodyReader(styles, rels, picture, maxLength).read(x, partSize);
 }
 
-}  // namespace tess::office
+}  // namespace tess::docx

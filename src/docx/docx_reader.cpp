@@ -7,7 +7,7 @@
 #include "docx/docx_reader_parts.h"
 #include "docx/xml_reader.h"
 
-namespace tess::office {
+namespace tess::docx {
 
 namespace {
 
@@ -226,4 +226,4 @@ DocxReading readDocx(QByteArray bytes, const PackageLimits& limits) {
   return reading;
 }
 
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -17,7 +17,7 @@
 #include "docx/document_model.h"
 #include "docx/units.h"
 
-namespace tess::office {
+namespace tess::docx {
 
 class XmlReader;
 
@@ -126,4 +126,4 @@ std::optional<DocumentModel> readBody(XmlReader& x, qsizetype partSize, StylesRe
                                       const Relations& rels, const PictureSource& picture,
                                       qint64 maxLength);
 
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -3,7 +3,7 @@
 #include "docx/docx_reader_parts.h"
 #include "docx/xml_reader.h"
 
-namespace tess::office {
+namespace tess::docx {
 
 namespace {
 
@@ -196,4 +196,4 @@ const QString& StylesReader::themeFont(QByteArrayView slot) const {
   return none;
 }
 
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -8,7 +8,7 @@
 #include "docx/docx_names.h"
 #include "docx/xml_writer.h"
 
-namespace tess::office {
+namespace tess::docx {
 
 namespace {
 
@@ -633,4 +633,4 @@ bool XmlReader::decode(QByteArrayView raw, QByteArray& out, bool attribute) {
   return true;
 }
 
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -23,7 +23,7 @@
 
 #include "docx/reading.h"
 
-namespace tess::office {
+namespace tess::docx {
 
 // Byte-wise equality, inline: names and prefixes are a few bytes long.
 inline bool same(QByteArrayView a, QByteArrayView b) {
@@ -223,4 +223,4 @@ class XmlReader {
   bool cacheValid_ = false;
 };
 
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -44,7 +44,7 @@ QFont songti(qreal pixels) {
 qreal markedWidth(const QString& marked, int pixels) {
   qreal w = 0;
   for (const question_bank::Run& r : runsOf(marked)) {
-    const bool small = r.vertical != office::VerticalAlign::Baseline;
+    const bool small = r.vertical != docx::VerticalAlign::Baseline;
     w += QFontMetricsF(songti(small ? pixels * 0.7 : pixels)).horizontalAdvance(r.text);
   }
   return w;
@@ -55,11 +55,11 @@ void text(QPainter& p, QPointF baseline, const QString& marked, int pixels) {
   p.setPen(kInk);
   qreal x = baseline.x();
   for (const question_bank::Run& r : runsOf(marked)) {
-    const bool small = r.vertical != office::VerticalAlign::Baseline;
+    const bool small = r.vertical != docx::VerticalAlign::Baseline;
     const QFont f = songti(small ? pixels * 0.7 : pixels);
-    const qreal rise = r.vertical == office::VerticalAlign::Superscript ? -pixels * 0.4
-                       : r.vertical == office::VerticalAlign::Subscript ? pixels * 0.2
-                                                                        : 0;
+    const qreal rise = r.vertical == docx::VerticalAlign::Superscript ? -pixels * 0.4
+                       : r.vertical == docx::VerticalAlign::Subscript ? pixels * 0.2
+                                                                      : 0;
     p.setFont(f);
     p.drawText(QPointF(x, baseline.y() + rise), r.text);
     x += QFontMetricsF(f).horizontalAdvance(r.text);

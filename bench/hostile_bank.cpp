@@ -75,7 +75,7 @@ using namespace tess;
 
 const QString kFirst = QStringLiteral("单选题第1题");
 
-std::shared_ptr<office::Picture> hugePicture() {
+std::shared_ptr<docx::Picture> hugePicture() {
   QImage image(5500, 5500, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter p(&image);
@@ -89,11 +89,11 @@ std::shared_ptr<office::Picture> hugePicture() {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
-  auto picture = std::make_shared<office::Picture>();
+  auto picture = std::make_shared<docx::Picture>();
   picture->data = png;
   picture->contentType = QStringLiteral("image/png");
-  picture->widthEmu = 2 * office::kEmuPerInch;  // 192 × 192 at 96 dpi
-  picture->heightEmu = 2 * office::kEmuPerInch;
+  picture->widthEmu = 2 * docx::kEmuPerInch;  // 192 × 192 at 96 dpi
+  picture->heightEmu = 2 * docx::kEmuPerInch;
   return picture;
 }
 
@@ -104,7 +104,7 @@ std::shared_ptr<office::Picture> hugePicture() {
 // ("pictures-1950"); 500,000 characters in one paragraph, Latin and Hebrew
 // by turns ("mixed"), a letter and 499,999 accents ("accents") or "a"s
 // ("letters"). False for any other kind.
-bool boundsCase(const QString& kind, office::DocumentModel& bank, const office::CharFormat& song) {
+bool boundsCase(const QString& kind, docx::DocumentModel& bank, const docx::CharFormat& song) {
   const auto text = [&](QStringView unit, qsizetype repeats, QStringView lead = {}) {
     bank.appendText(lead.toString() + unit.toString().repeated(repeats), song);
   };
@@ -139,15 +139,14 @@ bool boundsCase(const QString& kind, office::DocumentModel& bank, const office::
 
 // The real bank with its first question replaced, by a picture drawn twelve
 // times, by 3.5 million characters or by a case of the preview's bounds.
-office::DocumentModel firstQuestionReplaced(const QString& kind,
-                                            const office::DocumentModel& real) {
-  const office::CharFormat song{QStringLiteral("宋体"), 10.5};
-  office::DocumentModel bank;
+docx::DocumentModel firstQuestionReplaced(const QString& kind, const docx::DocumentModel& real) {
+  const docx::CharFormat song{QStringLiteral("宋体"), 10.5};
+  docx::DocumentModel bank;
   for (const QString& key : question_bank::questionList(std::nullopt).keys) {
     const qsizetype start = bank.size();
     if (key == kFirst) {
       bank.appendText(u"下图中哪一个与其余的不同？（　　）", song);
-      bank.appendParagraphEnd(office::Alignment::Left, song);
+      bank.appendParagraphEnd(docx::Alignment::Left, song);
       if (kind == QLatin1String("pictures")) {
         const auto picture = hugePicture();
         for (int i = 0; i < 12; ++i) bank.appendPicture(picture, song);
@@ -164,21 +163,21 @@ office::DocumentModel firstQuestionReplaced(const QString& kind,
             n += take;
           }
           bank.appendText(line, song);
-          if (n < 3'500'000) bank.appendParagraphEnd(office::Alignment::Justify, song);
+          if (n < 3'500'000) bank.appendParagraphEnd(docx::Alignment::Justify, song);
         }
       }
-    } else if (const office::Bookmark* b = real.findBookmark(key)) {
+    } else if (const docx::Bookmark* b = real.findBookmark(key)) {
       bank.insertContent(bank.size(), real.slice(b->start, b->end));
     }
     bank.addBookmark(key, start, bank.size());
-    bank.appendParagraphEnd(office::Alignment::Left, song);
+    bank.appendParagraphEnd(docx::Alignment::Left, song);
   }
   return bank;
 }
 
 // The real bank whose 152 keys and 4,000 further bookmarks all span its whole
 // text: every question a paper copies brings all of them along.
-office::DocumentModel bookmarkFlood(office::DocumentModel bank) {
+docx::DocumentModel bookmarkFlood(docx::DocumentModel bank) {
   const qsizetype end = bank.size();
   for (const QString& key : question_bank::questionList(std::nullopt).keys)
     bank.addBookmark(key, 0, end);
@@ -192,7 +191,7 @@ std::optional<QByteArray> mainPartChanged(const QByteArray& real,
                                           const std::function<QByteArray(QByteArray)>& change) {
   const QString main = QStringLiteral("word/document.xml");
   const QString mainRelationships = QStringLiteral("word/_rels/document.xml.rels");
-  office::PackageReader package(real);
+  docx::PackageReader package(real);
   const auto relationships = package.part(mainRelationships);
   if (!relationships) return std::nullopt;
   QStringList names{QStringLiteral("[Content_Types].xml"), QStringLiteral("_rels/.rels"), main,
@@ -206,7 +205,7 @@ std::optional<QByteArray> mainPartChanged(const QByteArray& real,
     if (!bytes) return std::nullopt;
     parts.emplace_back(name, name == main ? change(std::move(*bytes)) : std::move(*bytes));
   }
-  return office::writePackage(parts);
+  return docx::writePackage(parts);
 }
 
 // The real notes, GBK text with CR LF line ends, repeated to `size` bytes;
@@ -234,10 +233,10 @@ std::optional<QByteArray> hostile(const QString& kind, const QByteArray& real) {
     });
   if (kind == QLatin1String("cutshort"))
     return mainPartChanged(real, [](QByteArray main) { return main.left(main.size() / 2); });
-  const auto bank = office::readDocx(real);
+  const auto bank = docx::readDocx(real);
   if (!bank) return std::nullopt;
-  return office::writeDocx(kind == QLatin1String("bookmarks") ? bookmarkFlood(*bank)
-                                                              : firstQuestionReplaced(kind, *bank));
+  return docx::writeDocx(kind == QLatin1String("bookmarks") ? bookmarkFlood(*bank)
+                                                            : firstQuestionReplaced(kind, *bank));
 }
 
 int make(const QString& kind, const QString& realPath, const QString& out) {
@@ -254,17 +253,17 @@ int make(const QString& kind, const QString& realPath, const QString& out) {
 int figures(const QString& bankPath, const QString& folder) {
   QFile in(bankPath);
   if (!in.open(QIODevice::ReadOnly)) return 2;
-  const auto bank = office::readDocx(in.readAll());
+  const auto bank = docx::readDocx(in.readAll());
   if (!bank) return 3;
   QDir().mkpath(folder);
   for (const QString& key : question_bank::questionList(std::nullopt).keys) {
-    const office::Bookmark* b = bank->findBookmark(key);
+    const docx::Bookmark* b = bank->findBookmark(key);
     if (!b) continue;
-    const office::DocumentModel question = bank->slice(b->start, b->end);
-    const bool figure = std::any_of(
-        question.elements().begin(), question.elements().end(),
-        [](const office::Element& e) { return e.kind == office::Element::Kind::Picture; });
-    if (figure && !office::renderContent(question).save(folder + QLatin1Char('/') + key + ".png"))
+    const docx::DocumentModel question = bank->slice(b->start, b->end);
+    const bool figure =
+        std::any_of(question.elements().begin(), question.elements().end(),
+                    [](const docx::Element& e) { return e.kind == docx::Element::Kind::Picture; });
+    if (figure && !docx::renderContent(question).save(folder + QLatin1Char('/') + key + ".png"))
       return 4;
     if (figure) std::printf("%s\n", qPrintable(key));
   }
@@ -401,11 +400,11 @@ int run(int argc, char** argv, const QString& mode, const QString& path,
     } else {
       QFile paper(viewer.opened[0]);
       paper.open(QIODevice::ReadOnly);
-      const auto read = office::readDocx(paper.readAll());
+      const auto read = docx::readDocx(paper.readAll());
       qsizetype pictures = 0;
       if (read)
-        for (const office::Element& e : read->elements())
-          pictures += e.kind == office::Element::Kind::Picture;
+        for (const docx::Element& e : read->elements())
+          pictures += e.kind == docx::Element::Kind::Picture;
       std::printf("paper: %lld ms, %lld bytes, %lld positions, %lld pictures\n", ms,
                   static_cast<long long>(paper.size()),
                   static_cast<long long>(read ? read->size() : -1),

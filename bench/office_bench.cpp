@@ -80,7 +80,7 @@ void WritePaper(benchmark::State& state) {
     word->setVisible(true);
     word->Documents().Add();
     word::Selection sel = word->Selection();
-    sel.ParagraphFormat().setAlignment(Alignment::Center);
+    sel.ParagraphFormat().setAlignment(tess::docx::Alignment::Center);
     sel.Font().setSize(20);
     sel.Font().setName(QStringLiteral("黑体"));
     sel.TypeText(QStringLiteral("Kelm高中生物遗传规律测试题"));
@@ -92,7 +92,7 @@ void WritePaper(benchmark::State& state) {
         QStringLiteral("本卷共四个大题50个小题   满分：100分  时量：60分钟   命题：Tessaline"));
     sel.TypeParagraph();
     sel.TypeParagraph();
-    sel.ParagraphFormat().setAlignment(Alignment::Left);
+    sel.ParagraphFormat().setAlignment(tess::docx::Alignment::Left);
     int q = 0;
     const char* numerals[] = {"一、", "二、", "三、", "四、"};
     for (int s = 0; s < 4; ++s) {
@@ -104,7 +104,7 @@ void WritePaper(benchmark::State& state) {
       sel.TypeParagraph();
       sel.Font().setSize(10.5f);
       sel.Font().setName(QStringLiteral("宋体"));
-      sel.ParagraphFormat().setAlignment(Alignment::Left);
+      sel.ParagraphFormat().setAlignment(tess::docx::Alignment::Left);
       sel.TypeParagraph();
       for (int i = 1; i <= k.onPaper; ++i) {
         const QString key =
@@ -118,7 +118,7 @@ void WritePaper(benchmark::State& state) {
         sel.TypeParagraph();
       }
     }
-    sel.ParagraphFormat().setAlignment(Alignment::Center);
+    sel.ParagraphFormat().setAlignment(tess::docx::Alignment::Center);
     sel.TypeText(QStringLiteral("【特别说明】  本试卷由《Tessaline》自动生成   2026 - 05 - 04"));
     sel.TypeParagraph();
     sel.HomeKey(word::Unit::Story);

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
       });
   if (!composed.ok()) return fail(composed.errors);
 
-  const auto bytes = tess::office::writeDocx(composed.document);
+  const auto bytes = tess::docx::writeDocx(composed.document);
   QSaveFile out(args[1]);
   if (!bytes || !out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size() ||
       !out.commit())

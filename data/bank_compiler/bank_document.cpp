@@ -6,8 +6,8 @@ namespace tess::bank_compiler {
 
 namespace {
 
-using office::Alignment;
-using office::CharFormat;
+using docx::Alignment;
+using docx::CharFormat;
 
 constexpr double kEmuPerMetre = 36'000'000;
 constexpr double kDotsPerMetreAt96Dpi = 96 / 0.0254;
@@ -98,20 +98,20 @@ class Composer {
   }
 
   const PictureLookup& pictures_;
-  office::DocumentModel d_;
+  docx::DocumentModel d_;
   QStringList errors_;
 };
 
 }  // namespace
 
-std::shared_ptr<const office::Picture> PictureFromPng(const QByteArray& png) {
+std::shared_ptr<const docx::Picture> PictureFromPng(const QByteArray& png) {
   QImage image;
   if (!image.loadFromData(png, "PNG")) return nullptr;
   const auto emu = [](int pixels, int dotsPerMetre) {
     return static_cast<qint64>(pixels * kEmuPerMetre /
                                (dotsPerMetre > 0 ? dotsPerMetre : kDotsPerMetreAt96Dpi));
   };
-  auto picture = std::make_shared<office::Picture>();
+  auto picture = std::make_shared<docx::Picture>();
   picture->data = png;
   picture->contentType = QStringLiteral("image/png");
   picture->widthEmu = emu(image.width(), image.dotsPerMeterX());

@@ -16,14 +16,14 @@
 namespace tess::bank_compiler {
 
 // A picture by its name in the source; nullptr when there is none.
-using PictureLookup = std::function<std::shared_ptr<const office::Picture>(const QString& name)>;
+using PictureLookup = std::function<std::shared_ptr<const docx::Picture>(const QString& name)>;
 
 // A PNG at the size its resolution gives it on the page (96 dpi when it
 // states none); nullptr when the bytes are no image.
-std::shared_ptr<const office::Picture> PictureFromPng(const QByteArray& png);
+std::shared_ptr<const docx::Picture> PictureFromPng(const QByteArray& png);
 
 struct ComposeResult {
-  office::DocumentModel document;
+  docx::DocumentModel document;
   QStringList errors;  // pictures that could not be found, by question
   bool ok() const { return errors.isEmpty(); }
 };

@@ -176,7 +176,7 @@ class FileParser {
                               : nullptr;
     if (last) {
       const auto runs = question_bank::SplitMarks(*last);
-      if (runs && !runs->empty() && runs->back().vertical != office::VerticalAlign::Baseline)
+      if (runs && !runs->empty() && runs->back().vertical != docx::VerticalAlign::Baseline)
         questionError(QStringLiteral(
             "ends in raised or lowered letters, which the next number on a paper would take"));
     }

@@ -39,13 +39,13 @@ CrossReport MakeCrossReport(const CrossReportSource& s, const QDate& date, const
 
 void TypeCrossReport(office::WordSession& word, const CrossReport& report) {
   // Each call acts on the selection of its moment, in this order.
-  word.Selection().ParagraphFormat().setAlignment(office::Alignment::Justify);
+  word.Selection().ParagraphFormat().setAlignment(docx::Alignment::Justify);
   word.Selection().Font().setName(QStringLiteral("宋体"));
   word.Selection().Font().setSize(10.5f);
   word.Selection().InsertAfter(report.ReportTitle);
   word.Selection().Font().setSize(20);
   word.Selection().Font().setName(QStringLiteral("黑体"));
-  word.Selection().ParagraphFormat().setAlignment(office::Alignment::Center);
+  word.Selection().ParagraphFormat().setAlignment(docx::Alignment::Center);
   word.Selection().InsertAfter(report.ReportBody);
   word.Selection().InsertAfter(report.ReportFooter);
   word.Selection().HomeKey(office::word::Unit::Story);

@@ -4,7 +4,7 @@
 
 #include "docx/package.h"
 
-namespace tess::office {
+namespace tess::docx {
 
 namespace {
 
@@ -274,4 +274,4 @@ bool DocumentModel::removeBookmark(const QString& name) {
   return true;
 }
 
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-namespace tess::office {
+namespace tess::docx {
 
 enum class Alignment : std::uint8_t { Left = 0, Center = 1, Right = 2, Justify = 3 };
 
@@ -154,4 +154,4 @@ class DocumentModel {
   mutable int bookmarkIndexBuilds_ = 0;
 };
 
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -9,7 +9,7 @@
 #include "docx/document_model.h"
 #include "docx/package.h"
 
-namespace tess::office {
+namespace tess::docx {
 
 std::optional<QByteArray> writeDocx(const DocumentModel& document);
 
@@ -24,4 +24,4 @@ struct DocxReading : std::optional<DocumentModel> {
 // bad zip, missing or malformed parts, a DTD, or sizes over the limits.
 DocxReading readDocx(QByteArray bytes, const PackageLimits& limits = {});
 
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -7,7 +7,7 @@
 #include "docx/units.h"
 #include "docx/xml_writer.h"
 
-namespace tess::office {
+namespace tess::docx {
 
 namespace {
 
@@ -257,4 +257,4 @@ QByteArray mainPart(const DocumentModel& document, std::vector<Media>& media) {
   return MainPartWriter(document, media).write();
 }
 
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -1,7 +1,7 @@
 #pragma once
 // Namespace, content-type and relationship names of word-processing packages.
 
-namespace tess::office {
+namespace tess::docx {
 
 namespace ns {
 inline constexpr char w[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
@@ -41,4 +41,4 @@ inline constexpr char image[] =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 }  // namespace rel
 
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -2,7 +2,7 @@
 #include "docx/docx_parts.h"
 #include "docx/xml_writer.h"
 
-namespace tess::office {
+namespace tess::docx {
 
 namespace {
 
@@ -68,4 +68,4 @@ QByteArray mainRelationshipsPart(const std::vector<Media>& media) {
   return out;
 }
 
-}  // namespace tess::office
+}  // namespace tess::docx

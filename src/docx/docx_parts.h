@@ -8,7 +8,7 @@
 
 #include "docx/document_model.h"
 
-namespace tess::office {
+namespace tess::docx {
 
 // A picture stored once in the package, however often the story shows it.
 struct Media {
@@ -33,4 +33,4 @@ QByteArray contentTypesPart(const std::vector<Media>& media);
 QByteArray packageRelationshipsPart();
 QByteArray mainRelationshipsPart(const std::vector<Media>& media);
 
-}  // namespace tess::office
+}  // namespace tess::docx

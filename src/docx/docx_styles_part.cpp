@@ -2,7 +2,7 @@
 #include "docx/docx_parts.h"
 #include "docx/xml_writer.h"
 
-namespace tess::office {
+namespace tess::docx {
 
 QByteArray stylesPart() {
   QByteArray out(xml::kDeclaration);
@@ -26,4 +26,4 @@ QByteArray settingsPart() {
   return out;
 }
 
-}  // namespace tess::office
+}  // namespace tess::docx

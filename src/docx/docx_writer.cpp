@@ -1,7 +1,7 @@
 #include "docx/docx.h"
 #include "docx/docx_parts.h"
 
-namespace tess::office {
+namespace tess::docx {
 
 std::optional<QByteArray> writeDocx(const DocumentModel& document) {
   std::vector<Media> media;
@@ -19,4 +19,4 @@ std::optional<QByteArray> writeDocx(const DocumentModel& document) {
   return writePackage(parts);
 }
 
-}  // namespace tess::office
+}  // namespace tess::docx

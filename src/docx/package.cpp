@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace tess::office {
+namespace tess::docx {
 
 PackageReader::PackageReader(QByteArray bytes, const PackageLimits& limits)
     : bytes_(std::move(bytes)), limits_(limits) {
@@ -229,4 +229,4 @@ std::optional<QByteArray> writePackage(const std::vector<std::pair<QString, QByt
   return out;
 }
 
-}  // namespace tess::office
+}  // namespace tess::docx

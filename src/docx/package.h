@@ -19,7 +19,7 @@ struct zip_source;
 struct zip_stat;
 struct libdeflate_decompressor;
 
-namespace tess::office {
+namespace tess::docx {
 
 class PackageReader {
  public:
@@ -74,4 +74,4 @@ class LazyPart {
 // stored, larger XML deflated.
 std::optional<QByteArray> writePackage(const std::vector<std::pair<QString, QByteArray>>& parts);
 
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -6,7 +6,7 @@
 #include <QtGlobal>
 #include <cstdint>
 
-namespace tess::office {
+namespace tess::docx {
 
 struct PackageLimits {
   qint64 maxFileSize = 64LL << 20;
@@ -45,4 +45,4 @@ enum class ReadError : std::uint8_t {
   StoryTooLong,       // the story holds more positions than the cap
 };
 
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -14,7 +14,7 @@
 #include <QtEndian>
 #include <cmath>
 
-namespace tess::office {
+namespace tess::docx {
 
 namespace {
 
@@ -352,4 +352,4 @@ QImage renderContent(const DocumentModel& content) {
   return image;
 }
 
-}  // namespace tess::office
+}  // namespace tess::docx

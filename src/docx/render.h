@@ -6,7 +6,7 @@
 #include "docx/document_model.h"
 #include "docx/units.h"
 
-namespace tess::office {
+namespace tess::docx {
 
 // The text column of the page the documents are written for, at 96 dpi,
 // margins included.
@@ -50,4 +50,4 @@ inline constexpr int kMaxPictureScans = 100;
 // once, at the size it is drawn, scaled smoothly, and drawn pixel for pixel.
 QImage renderContent(const DocumentModel& content);
 
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -3,7 +3,7 @@
 
 #include <QtGlobal>
 
-namespace tess::office {
+namespace tess::docx {
 
 inline constexpr qint64 kEmuPerInch = 914400;
 inline constexpr qint64 kEmuPerPixel = kEmuPerInch / 96;  // a screen pixel at 96 dpi
@@ -17,4 +17,4 @@ inline constexpr int kPageTopMarginTwips = 1440;
 inline constexpr int kPageHeaderTwips = 851;
 inline constexpr int kPageFooterTwips = 992;
 
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -8,7 +8,7 @@
 #include "docx/docx_names.h"
 #include "docx/xml_writer.h"
 
-namespace tess::office {
+namespace tess::docx {
 
 namespace {
 
@@ -26,6 +26,31 @@ constexpr std::array<std::uint8_t, 256> nameTable() {
   return t;
 }
 constexpr std::array<std::uint8_t, 256> kName = nameTable();
+
+struct Name {
+  QByteArrayView qualified, prefix, local;
+};
+
+// A qualified name at `s`, split at its one colon in one pass; `s` moves past it.
+bool scanName(const char*& s, Name& name) {
+  const char* begin = s;
+  if (!(kName[uchar(*s)] & kStart)) return false;
+  const char* colon = nullptr;
+  for (std::uint8_t c; (c = kName[uchar(*s)]) & kGoOn; ++s) {
+    if (!(c & kColon)) continue;
+    if (colon) return false;
+    colon = s;
+  }
+  name.qualified = QByteArrayView(begin, s - begin);
+  if (!colon) {
+    name.prefix = {};
+    name.local = name.qualified;
+    return true;
+  }
+  name.prefix = QByteArrayView(begin, colon - begin);
+  name.local = QByteArrayView(colon + 1, s - colon - 1);
+  return !name.local.isEmpty() && (kName[uchar(name.local[0])] & kStart);
+}
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -266,6 +291,11 @@ bool XmlReader::next() {
   return false;
 }
 
+bool XmlReader::malformed() {
+  fail(ReadError::MalformedXml);
+  return false;
+}
+
 bool XmlReader::skipPast(const char* marker, qsizetype length) {
   const QByteArrayView rest(p_, end_ - p_);
   const qsizetype at = rest.indexOf(QByteArrayView(marker, length));
@@ -282,51 +312,49 @@ bool XmlReader::startTag() {
   markupBeforeTag_ = markup_;
   scopeBeforeTag_ = bindings_.empty() ? 0 : bindings_.back().serial;
   const char* s = p_ + 1;
-  // A qualified name, split at its one colon, in one pass.
-  QByteArrayView qualified, prefix, local;
-  const auto scanName = [&] {
-    const char* begin = s;
-    if (!(kName[uchar(*s)] & kStart)) return false;
-    const char* colon = nullptr;
-    for (std::uint8_t c; (c = kName[uchar(*s)]) & kGoOn; ++s) {
-      if (!(c & kColon)) continue;
-      if (colon) return false;
-      colon = s;
-    }
-    qualified = QByteArrayView(begin, s - begin);
-    if (!colon) {
-      prefix = {};
-      local = qualified;
-      return true;
-    }
-    prefix = QByteArrayView(begin, colon - begin);
-    local = QByteArrayView(colon + 1, s - colon - 1);
-    return !local.isEmpty() && (kName[uchar(local[0])] & kStart);
-  };
-  const auto malformed = [&] {
-    fail(ReadError::MalformedXml);
-    return false;
-  };
-  if (!scanName()) return malformed();
-  const QByteArrayView elementName = qualified, elementPrefix = prefix;
-  local_ = local;
-  attributes_.clear();
+  Name element;
+  if (!scanName(s, element)) return malformed();
+  local_ = element.local;
   int declarations = 0;
+  if (!scanAttributes(s, declarations)) return false;
+  p_ = s;
+  if (--markup_ < 0) {
+    fail(ReadError::TooMuchMarkup);
+    return false;
+  }
+  if (depth_ >= limits_.maxDepth) {
+    fail(ReadError::TooDeep);
+    return false;
+  }
+  open_.push_back({element.qualified, static_cast<int>(bindings_.size())});
+  deepest_ = std::max(deepest_, ++depth_);
+  if (!attributesUnique()) return malformed();
+  // Namespace declarations first, as they apply to the element's own name.
+  if (declarations > 0 && !bindDeclarations()) return false;
+  if (!resolve(element.prefix, ns_)) return malformed();
+  for (Attribute& a : attributes_)
+    if (!a.prefix.isEmpty() && !resolve(a.prefix, a.ns)) return malformed();
+  return true;
+}
+
+bool XmlReader::scanAttributes(const char*& s, int& declarations) {
+  attributes_.clear();
   for (;;) {
     const char* before = s;
     while (isSpace(*s)) ++s;
     if (s >= end_) return malformed();
     if (*s == '>') {
       ++s;
-      break;
+      return true;
     }
     if (*s == '/') {
       if (s + 1 >= end_ || s[1] != '>') return malformed();
       s += 2;
       selfClosing_ = true;
-      break;
+      return true;
     }
-    if (s == before || !scanName()) return malformed();  // attributes stand apart
+    Name name;
+    if (s == before || !scanName(s, name)) return malformed();  // attributes stand apart
     while (isSpace(*s)) ++s;
     if (*s != '=') return malformed();
     ++s;
@@ -348,40 +376,24 @@ bool XmlReader::startTag() {
       fail(ReadError::TooMuchMarkup);
       return false;
     }
-    if (qualified.size() >= 5 && same(qualified.first(5), "xmlns")) ++declarations;
-    attributes_.push_back({qualified, prefix, local, value, Ns::None, plain});
+    if (name.qualified.size() >= 5 && same(name.qualified.first(5), "xmlns")) ++declarations;
+    attributes_.push_back({name.qualified, name.prefix, name.local, value, Ns::None, plain});
   }
-  p_ = s;
-  if (--markup_ < 0) {
-    fail(ReadError::TooMuchMarkup);
-    return false;
-  }
-  if (depth_ >= limits_.maxDepth) {
-    fail(ReadError::TooDeep);
-    return false;
-  }
-  open_.push_back({elementName, static_cast<int>(bindings_.size())});
-  deepest_ = std::max(deepest_, ++depth_);
+}
 
-  // Each attribute once: pairwise for the usual few, sorted for many.
+bool XmlReader::attributesUnique() const {
+  // Pairwise for the usual few, sorted for many.
   if (attributes_.size() <= 16) {
     for (size_t i = 0; i < attributes_.size(); ++i)
       for (size_t j = i + 1; j < attributes_.size(); ++j)
-        if (same(attributes_[i].qualified, attributes_[j].qualified)) return malformed();
-  } else {
-    std::vector<QByteArrayView> names;
-    names.reserve(attributes_.size());
-    for (const Attribute& a : attributes_) names.push_back(a.qualified);
-    std::sort(names.begin(), names.end());
-    if (std::adjacent_find(names.begin(), names.end()) != names.end()) return malformed();
+        if (same(attributes_[i].qualified, attributes_[j].qualified)) return false;
+    return true;
   }
-
-  // Namespace declarations first, as they apply to the element's own name.
-  if (declarations > 0 && !bindDeclarations()) return false;
-  if (!resolve(elementPrefix, ns_)) return malformed();
-  for (Attribute& a : attributes_)
-    if (!a.prefix.isEmpty() && !resolve(a.prefix, a.ns)) return malformed();
-  return true;
+  std::vector<QByteArrayView> names;
+  names.reserve(attributes_.size());
+  for (const Attribute& a : attributes_) names.push_back(a.qualified);
+  std::sort(names.begin(), names.end());
+  return std::adjacent_find(names.begin(), names.end()) == names.end();
 }
 
 bool XmlReader::bindDeclarations() {
@@ -621,4 +633,4 @@ bool XmlReader::decode(QByteArrayView raw, QByteArray& out, bool attribute) {
   return true;
 }
 
-}  // namespace tess::office
+}  // namespace tess::docx

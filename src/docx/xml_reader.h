@@ -23,7 +23,7 @@
 
 #include "docx/reading.h"
 
-namespace tess::office {
+namespace tess::docx {
 
 // Byte-wise equality, inline: names and prefixes are a few bytes long.
 inline bool same(QByteArrayView a, QByteArrayView b) {
@@ -174,6 +174,11 @@ class XmlReader {
   void closeElement();
   void passOver(qsizetype bytes, qint64 markup);
   bool startTag();
+  // Reads the attributes of the start tag at `s` up to its end, which `s`
+  // then passes; counts the namespace declarations among them.
+  bool scanAttributes(const char*& s, int& declarations);
+  bool attributesUnique() const;
+  bool malformed();
   bool endTag();
   bool bindDeclarations();
   bool bind(QByteArrayView prefix, QByteArrayView uri);
@@ -218,4 +223,4 @@ class XmlReader {
   bool cacheValid_ = false;
 };
 
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -1,6 +1,6 @@
 #include "docx/xml_writer.h"
 
-namespace tess::office::xml {
+namespace tess::docx::xml {
 
 bool isXmlChar(char32_t c) {
   return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
@@ -80,4 +80,4 @@ void appendAttribute(QByteArray& out, QByteArrayView name, qint64 value) {
   out.append(' ').append(name).append("=\"").append(QByteArray::number(value)).append('"');
 }
 
-}  // namespace tess::office::xml
+}  // namespace tess::docx::xml

@@ -7,7 +7,7 @@
 #include <QByteArrayView>
 #include <QStringView>
 
-namespace tess::office::xml {
+namespace tess::docx::xml {
 
 // The declaration every part starts with.
 inline constexpr char kDeclaration[] =
@@ -24,4 +24,4 @@ void appendText(QByteArray& out, QStringView text);
 void appendAttribute(QByteArray& out, QByteArrayView name, QStringView value);
 void appendAttribute(QByteArray& out, QByteArrayView name, qint64 value);
 
-}  // namespace tess::office::xml
+}  // namespace tess::docx::xml

@@ -24,7 +24,7 @@ struct FileReading {
   qint64 size = -1;
   qint64 mtimeNs = 0;
   quint64 inode = 0;
-  std::shared_ptr<const office::DocumentModel> document;
+  std::shared_ptr<const docx::DocumentModel> document;
 };
 
 struct EngineContext {
@@ -41,7 +41,7 @@ struct EngineContext {
   // Reads a file afresh, or reuses the last reading while the file is
   // unchanged: a refusal too, so that a paper reads a bad bank once and not
   // once per question.
-  std::shared_ptr<const office::DocumentModel> readFile(const QString& path, bool reuse) {
+  std::shared_ptr<const docx::DocumentModel> readFile(const QString& path, bool reuse) {
     struct stat st {};
     const QByteArray native = QFile::encodeName(path);
     if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
@@ -52,16 +52,16 @@ struct EngineContext {
     // A reading that is to be replaced goes first, so that its memory,
     // still warm, takes the new one.
     last = {};
-    const PackageLimits limits;
+    const docx::PackageLimits limits;
     if (st.st_size > limits.maxFileSize) return nullptr;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
     // As much as the file held a moment ago, and a byte to see it grown:
     // reading up to the cap would take the cap's memory for every file.
     QByteArray bytes = file.read(st.st_size + 1);
-    auto doc = readDocx(std::move(bytes), limits);
-    std::shared_ptr<const office::DocumentModel> shared;
-    if (doc) shared = std::make_shared<const office::DocumentModel>(std::move(*doc));
+    auto doc = docx::readDocx(std::move(bytes), limits);
+    std::shared_ptr<const docx::DocumentModel> shared;
+    if (doc) shared = std::make_shared<const docx::DocumentModel>(std::move(*doc));
     last = {path, st.st_size, mtime, st.st_ino, shared};
     return shared;
   }
@@ -83,10 +83,10 @@ struct OpenDocument {
   // An opened file shares its reading until it is first changed: the bank
   // is only searched and copied from, and copying its story costs more
   // than searching it.
-  std::shared_ptr<const office::DocumentModel> read;
-  std::optional<office::DocumentModel> own;
-  const office::DocumentModel& doc() const { return own ? *own : *read; }
-  office::DocumentModel& edit() {
+  std::shared_ptr<const docx::DocumentModel> read;
+  std::optional<docx::DocumentModel> own;
+  const docx::DocumentModel& doc() const { return own ? *own : *read; }
+  docx::DocumentModel& edit() {
     if (!own) {
       own = *read;
       read.reset();
@@ -98,7 +98,7 @@ struct OpenDocument {
   bool saved = true;
   qsizetype selStart = 0;
   qsizetype selEnd = 0;
-  CharFormat typing;
+  docx::CharFormat typing;
 
   // The insertion point cannot pass the document's last paragraph end.
   qsizetype lastPosition() const { return doc().size() - 1; }
@@ -181,7 +181,7 @@ namespace word {
 bool Range::Copy() {
   OpenDocument* d = detail::document(s_, doc_);
   if (!d) return false;
-  const office::Bookmark* b = d->doc().findBookmark(bookmark_);
+  const docx::Bookmark* b = d->doc().findBookmark(bookmark_);
   if (!b) return false;
   const QImage picture = renderContent(d->doc().slice(b->start, b->end));
   if (picture.isNull()) return false;
@@ -214,7 +214,7 @@ word::Bookmark Bookmarks::Item(const QString& name) const {
   word::Bookmark b;
   OpenDocument* d = detail::document(s_, doc_);
   if (!d) return b;
-  const office::Bookmark* found = d->doc().findBookmark(name);
+  const docx::Bookmark* found = d->doc().findBookmark(name);
   if (!found) return b;
   b.s_ = s_;
   b.doc_ = doc_;
@@ -261,7 +261,7 @@ word::Document Documents::Add() {
   auto d = std::make_unique<OpenDocument>();
   d->id = s->nextId++;
   d->name = QStringLiteral("文档%1").arg(s->ctx->nextBlankNumber++);
-  d->own = office::DocumentModel::blank();
+  d->own = docx::DocumentModel::blank();
   d->added = true;
   d->collapseAt(0);
   s->active = d->id;
@@ -322,7 +322,7 @@ bool Font::setName(const QString& name) {
   return true;
 }
 
-bool ParagraphFormat::setAlignment(Alignment alignment) {
+bool ParagraphFormat::setAlignment(docx::Alignment alignment) {
   OpenDocument* d = detail::selected(s_);
   if (!d) return false;
   d->edit().setAlignment(d->selStart, d->selEnd, alignment);
@@ -367,11 +367,11 @@ bool Selection::InsertFile(const QString& fileName, const QString& range,
   if (!d || link || attachment) return false;
   const auto source = s_.lock()->ctx->readFile(fileName, true);
   if (!source) return false;
-  office::DocumentModel piece;
+  docx::DocumentModel piece;
   if (range.isEmpty()) {
     piece = source->slice(0, source->size() - 1);
   } else {
-    const office::Bookmark* b = source->findBookmark(range);
+    const docx::Bookmark* b = source->findBookmark(range);
     if (!b) return false;
     piece = source->slice(b->start, b->end);
   }

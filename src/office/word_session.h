@@ -129,7 +129,7 @@ class Font {
 
 class ParagraphFormat {
  public:
-  bool setAlignment(Alignment alignment);
+  bool setAlignment(docx::Alignment alignment);
 
  private:
   friend class Selection;

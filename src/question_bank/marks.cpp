@@ -6,7 +6,7 @@ std::optional<std::vector<Run>> SplitMarks(const QString& marked) {
   std::vector<Run> runs;
   QString plain;
   const auto flush = [&] {
-    if (!plain.isEmpty()) runs.push_back({plain, office::VerticalAlign::Baseline});
+    if (!plain.isEmpty()) runs.push_back({plain, docx::VerticalAlign::Baseline});
     plain.clear();
   };
   for (qsizetype i = 0; i < marked.size(); ++i) {
@@ -28,8 +28,8 @@ std::optional<std::vector<Run>> SplitMarks(const QString& marked) {
     for (QChar m : {QLatin1Char('{'), QLatin1Char('^')})
       if (inner.contains(m)) return std::nullopt;
     flush();
-    runs.push_back({inner, c == QLatin1Char('^') ? office::VerticalAlign::Superscript
-                                                 : office::VerticalAlign::Subscript});
+    runs.push_back({inner, c == QLatin1Char('^') ? docx::VerticalAlign::Superscript
+                                                 : docx::VerticalAlign::Subscript});
     i = close;
   }
   flush();

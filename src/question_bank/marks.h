@@ -13,7 +13,7 @@ namespace tess::question_bank {
 // A piece of marked text with the way its letters stand.
 struct Run {
   QString text;
-  office::VerticalAlign vertical = office::VerticalAlign::Baseline;
+  docx::VerticalAlign vertical = docx::VerticalAlign::Baseline;
   bool operator==(const Run&) const = default;
 };
 

@@ -6,7 +6,7 @@ namespace tess::question_bank {
 
 namespace {
 
-using office::Alignment;
+using docx::Alignment;
 
 void setFont(office::WordSession& word, float points, const QString& name) {
   word.Selection().Font().setSize(points);

@@ -233,7 +233,7 @@ QByteArray otherKind(Use use, const QByteArray& built) {
     case Use::Tune: return readAll(builtFile("music/9.wav"));
     case Use::Click: return readAll(builtFile("music/1.mid"));
     case Use::Module: return readAll(QStringLiteral(TESS_OTHER_LIBRARY));
-    case Use::Bank: return office::writeDocx(office::DocumentModel::blank()).value();
+    case Use::Bank: return docx::writeDocx(docx::DocumentModel::blank()).value();
     case Use::Notes: break;
   }
   // The notes in the wrong encoding.
@@ -244,7 +244,7 @@ QByteArray otherKind(Use use, const QByteArray& built) {
 // The built question bank packed again with its main part changed; its
 // pictures are left out, which the reader takes.
 QByteArray bankWithMainPart(const std::function<QByteArray(const QByteArray&)>& change) {
-  office::PackageReader built(readAll(builtFile("musir.dll")));
+  docx::PackageReader built(readAll(builtFile("musir.dll")));
   std::vector<std::pair<QString, QByteArray>> parts;
   for (const char* name : {"[Content_Types].xml", "_rels/.rels", "word/_rels/document.xml.rels",
                            "word/document.xml"}) {
@@ -252,7 +252,7 @@ QByteArray bankWithMainPart(const std::function<QByteArray(const QByteArray&)>& 
     parts.emplace_back(part, built.part(part).value_or(QByteArray()));
   }
   parts.back().second = change(parts.back().second);
-  return office::writePackage(parts).value();
+  return docx::writePackage(parts).value();
 }
 
 // The text of the notes as one line ended by CR LF, repeated to `size` bytes.
@@ -417,7 +417,7 @@ class BrokenFile : public ::testing::TestWithParam<Cell> {
     QCoreApplication::processEvents();
     ASSERT_EQ(office.viewer.opened.size(), whole ? 1 : 0) << "only a question is exported";
     if (whole) {
-      const auto exported = office::readDocx(readAll(office.viewer.opened[0]));
+      const auto exported = docx::readDocx(readAll(office.viewer.opened[0]));
       ASSERT_TRUE(exported);
       EXPECT_NE(exported->text(0, exported->size()), QStringLiteral("\r"));
     }

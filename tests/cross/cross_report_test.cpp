@@ -68,7 +68,7 @@ TEST(CrossReport, TheSelectionCallsGiveACentredTitleAndAJustifiedBodyAllInHei20)
   ASSERT_EQ(office.viewer.opened.size(), 1);
   QFile file(office.viewer.opened[0]);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const auto d = office::readDocx(file.readAll());
+  const auto d = docx::readDocx(file.readAll());
   ASSERT_TRUE(d);
   QString typed = report.ReportTitle + report.ReportBody + report.ReportFooter;
   typed.replace(B, QStringLiteral("\r"));
@@ -76,15 +76,15 @@ TEST(CrossReport, TheSelectionCallsGiveACentredTitleAndAJustifiedBodyAllInHei20)
   const auto paragraphs = d->paragraphs();
   ASSERT_EQ(paragraphs.size(), static_cast<size_t>(typed.count(QLatin1Char('\r')) + 1));
   for (std::size_t p = 0; p < paragraphs.size(); ++p) {
-    const office::Element& end = d->elements()[paragraphs[p].end];
-    EXPECT_EQ(end.alignment, p < 2 ? office::Alignment::Center : office::Alignment::Justify) << p;
+    const docx::Element& end = d->elements()[paragraphs[p].end];
+    EXPECT_EQ(end.alignment, p < 2 ? docx::Alignment::Center : docx::Alignment::Justify) << p;
     // The document's own last paragraph end keeps the format set before any text.
-    const office::CharFormat expected = p + 1 < paragraphs.size()
-                                            ? office::CharFormat{QStringLiteral("黑体"), 20}
-                                            : office::CharFormat{QStringLiteral("宋体"), 10.5};
+    const docx::CharFormat expected = p + 1 < paragraphs.size()
+                                          ? docx::CharFormat{QStringLiteral("黑体"), 20}
+                                          : docx::CharFormat{QStringLiteral("宋体"), 10.5};
     EXPECT_EQ(d->format(end), expected) << p;
     for (qsizetype i = paragraphs[p].begin + (p == 0 ? 1 : 0); i < paragraphs[p].end; ++i)
-      EXPECT_EQ(d->format(d->elements()[i]), (office::CharFormat{QStringLiteral("黑体"), 20})) << i;
+      EXPECT_EQ(d->format(d->elements()[i]), (docx::CharFormat{QStringLiteral("黑体"), 20})) << i;
   }
 }
 

@@ -5,7 +5,7 @@
 #include "docx/units.h"
 #include "fixtures.h"
 
-namespace tess::office {
+namespace tess::docx {
 namespace {
 
 using testing::bankDocument;
@@ -253,9 +253,9 @@ TEST(Docx, ReadsWordStyleMarkupAndKeepsTheTextAroundUnknownElements) {
 }
 
 }  // namespace
-}  // namespace tess::office
+}  // namespace tess::docx
 
-namespace tess::office {
+namespace tess::docx {
 namespace {
 
 const QByteArray kOpen =
@@ -457,14 +457,14 @@ TEST(Docx, TextInsideATextBoxJoinsItsParagraphAndMissingPicturesAreLeftOut) {
 }
 
 }  // namespace
-}  // namespace tess::office
+}  // namespace tess::docx
 
 #include <QSet>
 #include <cmath>
 
 #include "docx/render.h"
 
-namespace tess::office {
+namespace tess::docx {
 namespace {
 
 // The leftmost column with ink in it, or -1.
@@ -587,9 +587,9 @@ TEST(Render, TheRestOfAnOverlongParagraphIsLeftOut) {
 }
 
 }  // namespace
-}  // namespace tess::office
+}  // namespace tess::docx
 
-namespace tess::office {
+namespace tess::docx {
 namespace {
 
 TEST(Docx, EmphasisAndRaisedOrLoweredLettersSurviveRoundTrip) {
@@ -672,4 +672,4 @@ TEST(Docx, ParagraphsTakeTheAlignmentOfTheirOwnStyle) {
 }
 
 }  // namespace
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -11,8 +11,8 @@
 
 namespace tess::testing {
 
-using office::Alignment;
-using office::CharFormat;
+using docx::Alignment;
+using docx::CharFormat;
 
 QByteArray pngPicture(QColor colour, int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
@@ -55,20 +55,20 @@ QByteArray jpegWithScans(int width, int height, int scans) {
   return bytes;
 }
 
-std::shared_ptr<office::Picture> pictureOf(const QByteArray& png, int width, int height) {
-  auto picture = std::make_shared<office::Picture>();
+std::shared_ptr<docx::Picture> pictureOf(const QByteArray& png, int width, int height) {
+  auto picture = std::make_shared<docx::Picture>();
   picture->data = png;
   picture->contentType =
       png.startsWith("\xFF\xD8") ? QStringLiteral("image/jpeg") : QStringLiteral("image/png");
-  picture->widthEmu = width * office::kEmuPerPixel;
-  picture->heightEmu = height * office::kEmuPerPixel;
+  picture->widthEmu = width * docx::kEmuPerPixel;
+  picture->heightEmu = height * docx::kEmuPerPixel;
   return picture;
 }
 
-office::DocumentModel bankDocument() {
+docx::DocumentModel bankDocument() {
   const CharFormat song{QStringLiteral("宋体"), 10.5};
   const CharFormat hei{QStringLiteral("黑体"), 12};
-  office::DocumentModel d;
+  docx::DocumentModel d;
   d.appendText(u"题库说明", hei);
   d.appendParagraphEnd(Alignment::Center, hei);
 
@@ -99,7 +99,7 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 QByteArray zipOf(const std::vector<std::pair<QString, QByteArray>>& parts) {
-  return office::writePackage(parts).value_or(QByteArray());
+  return docx::writePackage(parts).value_or(QByteArray());
 }
 
 QByteArray packageWithBody(const QByteArray& documentXml, const QByteArray& extraRels,
@@ -136,7 +136,7 @@ QByteArray packageWithBody(const QByteArray& documentXml, const QByteArray& extr
 
 }  // namespace tess::testing
 
-namespace tess::office {
+namespace tess::docx {
 
 void PrintTo(ReadError error, std::ostream* out) {
   static const char* const names[] = {
@@ -147,4 +147,4 @@ void PrintTo(ReadError error, std::ostream* out) {
   *out << (i < std::size(names) ? names[i] : "ReadError?");
 }
 
-}  // namespace tess::office
+}  // namespace tess::docx

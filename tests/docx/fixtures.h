@@ -25,13 +25,13 @@ QByteArray stripedPicture(int width, int height);
 QByteArray jpegWithScans(int width, int height, int scans);
 
 // A picture of `png` (or of a JPEG) drawn at `width` × `height` pixels at 96 dpi.
-std::shared_ptr<office::Picture> pictureOf(const QByteArray& png, int width, int height);
+std::shared_ptr<docx::Picture> pictureOf(const QByteArray& png, int width, int height);
 
 // A question bank: 单选题第1题 spans two paragraphs, 单选题第2题 holds a red
 // picture between two texts, 多选题第1题 is one paragraph in 黑体 12; each
 // bookmark stops before its last paragraph end. Text outside the bookmarks
 // ("题库说明") is never inserted.
-office::DocumentModel bankDocument();
+docx::DocumentModel bankDocument();
 
 // Writes bytes to a file; returns false if it could not.
 bool writeFile(const QString& path, const QByteArray& bytes);
@@ -45,7 +45,7 @@ QByteArray packageWithBody(const QByteArray& documentXml, const QByteArray& extr
 
 }  // namespace tess::testing
 
-namespace tess::office {
+namespace tess::docx {
 // Failures by name in test output.
 void PrintTo(ReadError error, std::ostream* out);
-}  // namespace tess::office
+}  // namespace tess::docx

@@ -60,67 +60,70 @@ QByteArray deflatedDocx() {
 
 struct BadInput {
   const char* what;
-  ReadError why;
+  docx::ReadError why;
   std::function<QByteArray()> bytes;
 };
 void PrintTo(const BadInput& c, std::ostream* os) { *os << c.what; }
 
 const BadInput kBadInputs[] = {
-    {"empty file", ReadError::NotAZip, [] { return QByteArray(); }},
-    {"not a zip", ReadError::NotAZip, [] { return QByteArray("<w:document/>"); }},
-    {"truncated zip", ReadError::NotAZip, [] { return goodDocx().left(goodDocx().size() / 2); }},
-    {"zip cut before its directory", ReadError::NotAZip, [] { return goodDocx().chopped(30); }},
-    {"damaged compressed data", ReadError::CorruptPart,
+    {"empty file", docx::ReadError::NotAZip, [] { return QByteArray(); }},
+    {"not a zip", docx::ReadError::NotAZip, [] { return QByteArray("<w:document/>"); }},
+    {"truncated zip", docx::ReadError::NotAZip,
+     [] { return goodDocx().left(goodDocx().size() / 2); }},
+    {"zip cut before its directory", docx::ReadError::NotAZip,
+     [] { return goodDocx().chopped(30); }},
+    {"damaged compressed data", docx::ReadError::CorruptPart,
      [] {
        QByteArray b = goodDocx();
        const auto at = b.indexOf("word/document.xml") + 40;
        for (int i = 0; i < 40; ++i) b[at + i] = static_cast<char>(b[at + i] ^ 0x5A);
        return b;
      }},
-    {"a wrong checksum", ReadError::CorruptPart, [] { return withWrongChecksum(goodDocx()); }},
-    {"a wrong checksum of deflated data", ReadError::CorruptPart,
+    {"a wrong checksum", docx::ReadError::CorruptPart,
+     [] { return withWrongChecksum(goodDocx()); }},
+    {"a wrong checksum of deflated data", docx::ReadError::CorruptPart,
      [] { return withWrongChecksum(deflatedDocx()); }},
-    {"a part larger than its entry says", ReadError::CorruptPart,
+    {"a part larger than its entry says", docx::ReadError::CorruptPart,
      [] { return withWrongSize(goodDocx()); }},
-    {"a deflated part larger than its entry says", ReadError::CorruptPart,
+    {"a deflated part larger than its entry says", docx::ReadError::CorruptPart,
      [] { return withWrongSize(deflatedDocx()); }},
-    {"malformed XML", ReadError::MalformedXml,
+    {"malformed XML", docx::ReadError::MalformedXml,
      [] { return packageWithBody(kBodyOpen + "<w:p><w:r><w:t>断</w:r></w:p>" + kBodyClose); }},
-    {"unclosed XML", ReadError::MalformedXml,
+    {"unclosed XML", docx::ReadError::MalformedXml,
      [] { return packageWithBody(kBodyOpen + "<w:p><w:r><w:t>断"); }},
-    {"undeclared prefix", ReadError::MalformedXml,
+    {"undeclared prefix", docx::ReadError::MalformedXml,
      [] { return packageWithBody(kBodyOpen + "<x:p/>" + kBodyClose); }},
-    {"undeclared entity", ReadError::MalformedXml,
+    {"undeclared entity", docx::ReadError::MalformedXml,
      [] {
        return packageWithBody(kBodyOpen + "<w:p><w:r><w:t>&nbsp;</w:t></w:r></w:p>" + kBodyClose);
      }},
-    {"reference to a character XML cannot hold", ReadError::MalformedXml,
+    {"reference to a character XML cannot hold", docx::ReadError::MalformedXml,
      [] {
        return packageWithBody(kBodyOpen + "<w:p><w:r><w:t>&#0;</w:t></w:r></w:p>" + kBodyClose);
      }},
-    {"a character XML cannot hold in an attribute", ReadError::MalformedXml,
+    {"a character XML cannot hold in an attribute", docx::ReadError::MalformedXml,
      [] {
        return packageWithBody(
            kBodyOpen + "<w:p><w:bookmarkStart w:id=\"1\" w:name=\"\x18\"/></w:p>" + kBodyClose);
      }},
-    {"an attribute twice", ReadError::MalformedXml,
+    {"an attribute twice", docx::ReadError::MalformedXml,
      [] { return packageWithBody(kBodyOpen + "<w:p w:a=\"1\" w:a=\"2\"/>" + kBodyClose); }},
-    {"an end tag of another element", ReadError::MalformedXml,
+    {"an end tag of another element", docx::ReadError::MalformedXml,
      [] { return packageWithBody(kBodyOpen + "<w:p></w:r>" + kBodyClose); }},
-    {"text after the root", ReadError::MalformedXml,
+    {"text after the root", docx::ReadError::MalformedXml,
      [] { return packageWithBody(kBodyOpen + kBodyClose + "x"); }},
-    {"a second root", ReadError::MalformedXml,
+    {"a second root", docx::ReadError::MalformedXml,
      [] { return packageWithBody(kBodyOpen + kBodyClose + "<w:document/>"); }},
-    {"entity declarations", ReadError::Dtd,
+    {"entity declarations", docx::ReadError::Dtd,
      [] {
        return packageWithBody(
            "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
            "\"&a;&a;&a;&a;&a;&a;&a;&a;\">]>" +
            kBodyOpen + "<w:p><w:r><w:t>&b;&b;&b;</w:t></w:r></w:p>" + kBodyClose);
      }},
-    {"another root element", ReadError::NotADocument,
+    {"another root element", docx::ReadError::NotADocument,
      [] { return packageWithBody("<html><body>x</body></html>"); }},
-    {"missing main part", ReadError::MissingPart,
+    {"missing main part", docx::ReadError::MissingPart,
      [] {
        return zipOf(
            {{QStringLiteral("[Content_Types].xml"), "<Types/>"},
@@ -130,12 +133,12 @@ const BadInput kBadInputs[] = {
              "<Relationship Id=\"r\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
              "relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>"}});
      }},
-    {"missing relationships", ReadError::MissingPart,
+    {"missing relationships", docx::ReadError::MissingPart,
      [] {
        return zipOf({{QStringLiteral("[Content_Types].xml"), "<Types/>"},
                      {QStringLiteral("word/document.xml"), kBodyOpen + kBodyClose}});
      }},
-    {"main part outside the package", ReadError::MissingPart,
+    {"main part outside the package", docx::ReadError::MissingPart,
      [] {
        return zipOf(
            {{QStringLiteral("[Content_Types].xml"), "<Types/>"},
@@ -145,21 +148,21 @@ const BadInput kBadInputs[] = {
              "<Relationship Id=\"r\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
              "relationships/officeDocument\" Target=\"../../etc/passwd\"/></Relationships>"}});
      }},
-    {"deep nesting", ReadError::TooDeep,
+    {"deep nesting", docx::ReadError::TooDeep,
      [] {
        QByteArray deep = kBodyOpen + "<w:p>";
        for (int i = 0; i < 5000; ++i) deep += "<w:hyperlink>";
        for (int i = 0; i < 5000; ++i) deep += "</w:hyperlink>";
        return packageWithBody(deep + "</w:p>" + kBodyClose);
      }},
-    {"deep nesting of runs", ReadError::TooDeep,
+    {"deep nesting of runs", docx::ReadError::TooDeep,
      [] {
        QByteArray deep = kBodyOpen + "<w:p>";
        for (int i = 0; i < 200000; ++i) deep += "<w:r>";
        for (int i = 0; i < 200000; ++i) deep += "</w:r>";
        return packageWithBody(deep + "</w:p>" + kBodyClose);
      }},
-    {"nested elements inside a text", ReadError::TooDeep,
+    {"nested elements inside a text", docx::ReadError::TooDeep,
      [] {
        // A few kilobytes once zipped: every level must count against the depth bound.
        QByteArray deep = kBodyOpen + "<w:p><w:r><w:t>";
@@ -167,27 +170,27 @@ const BadInput kBadInputs[] = {
        for (int i = 0; i < 80000; ++i) deep += "</w:t>";
        return packageWithBody(deep + "</w:t></w:r></w:p>" + kBodyClose);
      }},
-    {"many attributes on one element", ReadError::TooManyAttributes,
+    {"many attributes on one element", docx::ReadError::TooManyAttributes,
      [] {
        QByteArray body = kBodyOpen + "<w:p";
        for (int i = 0; i < 300000; ++i) body += " a" + QByteArray::number(i) + "=\"\"";
        return packageWithBody(body + "/>" + kBodyClose);
      }},
-    {"zip bomb", ReadError::ZipBomb,
+    {"zip bomb", docx::ReadError::ZipBomb,
      [] {
        // 40 MiB of blanks inflate from a few tens of kilobytes.
        QByteArray body = kBodyOpen + "<w:p><w:r><w:t>";
        body += QByteArray(40 << 20, ' ');
        return packageWithBody(body + "</w:t></w:r></w:p>" + kBodyClose);
      }},
-    {"small file inflating a thousandfold", ReadError::ZipBomb,
+    {"small file inflating a thousandfold", docx::ReadError::ZipBomb,
      [] {
        // Within the size of one part, but 8 MiB from a few kilobytes.
        QByteArray body = kBodyOpen + "<w:p><w:r><w:t>";
        body += QByteArray(8 << 20, ' ');
        return packageWithBody(body + "</w:t></w:r></w:p>" + kBodyClose);
      }},
-    {"too many entries", ReadError::TooManyEntries,
+    {"too many entries", docx::ReadError::TooManyEntries,
      [] {
        std::vector<std::pair<QString, QByteArray>> parts;
        for (int i = 0; i < 3000; ++i)
@@ -200,7 +203,7 @@ class BadInputTest : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(BadInputTest, OpenFailsCleanlyForItsReason) {
   const QByteArray bytes = GetParam().bytes();
-  const DocxReading reading = readDocx(bytes);
+  const docx::DocxReading reading = docx::readDocx(bytes);
   EXPECT_FALSE(reading);
   EXPECT_EQ(reading.error, GetParam().why);
   QTemporaryDir dir;
@@ -237,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Docx, BadInputTest, ::testing::ValuesIn(kBadInputs),
 // picture of what the preview shows, must come within a bounded memory.
 struct HostileQuestion {
   const char* what;
-  std::function<DocumentModel()> question;
+  std::function<docx::DocumentModel()> question;
   std::function<void(const QImage&)> check;  // of the copied picture
 };
 void PrintTo(const HostileQuestion& c, std::ostream* os) { *os << c.what; }
@@ -246,12 +249,12 @@ void PrintTo(const HostileQuestion& c, std::ostream* os) { *os << c.what; }
 constexpr qint64 kCopyBudget = 200LL << 20;
 
 const QString kFirst = QStringLiteral("单选题第1题");
-const CharFormat kSong{QStringLiteral("宋体"), 10.5};
+const docx::CharFormat kSong{QStringLiteral("宋体"), 10.5};
 
-DocumentModel withPictures(int references, const QByteArray& png, int side) {
-  DocumentModel d;
+docx::DocumentModel withPictures(int references, const QByteArray& png, int side) {
+  docx::DocumentModel d;
   d.appendText(u"下图中哪一个与其余的不同？", kSong);
-  d.appendParagraphEnd(Alignment::Left, kSong);
+  d.appendParagraphEnd(docx::Alignment::Left, kSong);
   const auto picture = testing::pictureOf(png, side, side);
   for (int i = 0; i < references; ++i) d.appendPicture(picture, kSong);
   return d;
@@ -279,7 +282,7 @@ const HostileQuestion kHostileQuestions[] = {
      }},
     {"a picture past the pixel cap",
      [] {
-       const int past = static_cast<int>(std::ceil(std::sqrt(double(kMaxPicturePixels + 1))));
+       const int past = static_cast<int>(std::ceil(std::sqrt(double(docx::kMaxPicturePixels + 1))));
        return withPictures(1, testing::stripedPicture(past, past), 150);
      },
      [](const QImage& shown) {
@@ -287,7 +290,7 @@ const HostileQuestion kHostileQuestions[] = {
      }},
     {"a 3.5-million-character question",
      [] {
-       DocumentModel d;
+       docx::DocumentModel d;
        const QString sentence = QStringLiteral("豌豆的高茎对矮茎为显性，下列叙述正确的是。");
        QString text;
        while (text.size() < 3'500'000) text += sentence;
@@ -301,22 +304,24 @@ const HostileQuestion kHostileQuestions[] = {
      }},
     {"500,000 mixed-direction characters",
      [] {
-       DocumentModel d;
+       docx::DocumentModel d;
        d.appendText(QStringLiteral("a\u05D0").repeated(250'000), kSong);
        return d;
      },
      [](const QImage& shown) { EXPECT_LT(shown.height(), 8000) << "its first positions alone"; }},
     {"one small picture at 400 sizes",
      [] {
-       DocumentModel d;
+       docx::DocumentModel d;
        const QByteArray png = testing::pngPicture(Qt::darkGreen, 10, 10);
        for (int i = 0; i < 400; ++i) d.appendPicture(testing::pictureOf(png, 546, 2000 + i), kSong);
        return d;
      },
-     [](const QImage& shown) { EXPECT_EQ(shown.height(), kMaxRenderHeight) << "as many as fit"; }},
+     [](const QImage& shown) {
+       EXPECT_EQ(shown.height(), docx::kMaxRenderHeight) << "as many as fit";
+     }},
     {"1,950 pictures of 256 x 256",
      [] {
-       DocumentModel d;
+       docx::DocumentModel d;
        for (int i = 0; i < 1950; ++i)
          d.appendPicture(
              testing::pictureOf(testing::pngPicture(QColor::fromRgb(QRgb(i * 997)), 256, 256), 256,
@@ -324,7 +329,9 @@ const HostileQuestion kHostileQuestions[] = {
              kSong);
        return d;
      },
-     [](const QImage& shown) { EXPECT_EQ(shown.height(), kMaxRenderHeight) << "as many as fit"; }},
+     [](const QImage& shown) {
+       EXPECT_EQ(shown.height(), docx::kMaxRenderHeight) << "as many as fit";
+     }},
     {"a JPEG with 20,000 scans",
      [] { return withPictures(1, testing::jpegWithScans(2000, 2000, 20'000), 400); },
      [](const QImage& shown) { EXPECT_LT(shown.height(), 100) << "left out"; }},
@@ -341,13 +348,13 @@ qint64 addressSpace() {
 // address space allowed to grow by kCopyBudget; exits 0 when the picture
 // passes `check`.
 [[noreturn]] void copyWithinBudget(const HostileQuestion& c) {
-  DocumentModel bank;
+  docx::DocumentModel bank;
   bank.insertContent(0, c.question());
   bank.addBookmark(kFirst, 0, bank.size());
-  bank.appendParagraphEnd(Alignment::Left, kSong);
+  bank.appendParagraphEnd(docx::Alignment::Left, kSong);
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("musir.dll"));
-  if (!testing::writeFile(path, *writeDocx(bank))) std::_Exit(2);
+  if (!testing::writeFile(path, *docx::writeDocx(bank))) std::_Exit(2);
   testing::FakeServices fakes;
   testing::FakeOffice office(fakes, dir.filePath(QStringLiteral("docs")));
   auto word = office.word.start();
@@ -405,22 +412,22 @@ TEST(BadInput, TheStoryLengthIsCapped) {
   struct Case {
     int letters;
     int paragraphs;
-    ReadError why;
+    docx::ReadError why;
   };
   // Each paragraph end is a position of the story too.
-  const Case cases[] = {{98, 1, ReadError::None},
-                        {99, 1, ReadError::StoryTooLong},
-                        {48, 2, ReadError::None},
-                        {49, 2, ReadError::StoryTooLong},
-                        {1000, 1, ReadError::StoryTooLong}};
-  PackageLimits limits;
+  const Case cases[] = {{98, 1, docx::ReadError::None},
+                        {99, 1, docx::ReadError::StoryTooLong},
+                        {48, 2, docx::ReadError::None},
+                        {49, 2, docx::ReadError::StoryTooLong},
+                        {1000, 1, docx::ReadError::StoryTooLong}};
+  docx::PackageLimits limits;
   limits.maxStoryLength = 99;
   for (const Case& c : cases) {
     QByteArray body = kBodyOpen;
     for (int p = 0; p < c.paragraphs; ++p)
       body += "<w:p><w:r><w:t>" + QByteArray(c.letters, 'x') + "</w:t></w:r></w:p>";
-    const DocxReading reading = readDocx(packageWithBody(body + kBodyClose), limits);
-    EXPECT_EQ(reading.has_value(), c.why == ReadError::None)
+    const docx::DocxReading reading = readDocx(packageWithBody(body + kBodyClose), limits);
+    EXPECT_EQ(reading.has_value(), c.why == docx::ReadError::None)
         << c.letters << " letters in " << c.paragraphs;
     EXPECT_EQ(reading.error, c.why) << c.letters << " letters in " << c.paragraphs;
   }
@@ -430,7 +437,7 @@ TEST(BadInput, AttributesPerElementAndTheMarkupOfAllPartsAreCapped) {
   struct Case {
     const char* what;
     QByteArray body;
-    ReadError why;
+    docx::ReadError why;
   };
   const auto repeated = [](const QByteArray& markup, int times) {
     QByteArray out;
@@ -445,34 +452,35 @@ TEST(BadInput, AttributesPerElementAndTheMarkupOfAllPartsAreCapped) {
   // Run properties read once still count each time they repeat.
   const QByteArray run = "<w:p><w:r><w:rPr><w:b/><w:i/></w:rPr><w:t>x</w:t></w:r></w:p>";
   const Case cases[] = {
-      {"8 attributes", attributes(8), ReadError::None},
-      {"9 attributes", attributes(9), ReadError::TooManyAttributes},
-      {"300 paragraphs", repeated("<w:p/>", 300), ReadError::None},
-      {"2000 paragraphs", repeated("<w:p/>", 2000), ReadError::TooMuchMarkup},
-      {"150 runs with properties", repeated(run, 150), ReadError::None},
-      {"200 runs with properties", repeated(run, 200), ReadError::TooMuchMarkup},
+      {"8 attributes", attributes(8), docx::ReadError::None},
+      {"9 attributes", attributes(9), docx::ReadError::TooManyAttributes},
+      {"300 paragraphs", repeated("<w:p/>", 300), docx::ReadError::None},
+      {"2000 paragraphs", repeated("<w:p/>", 2000), docx::ReadError::TooMuchMarkup},
+      {"150 runs with properties", repeated(run, 150), docx::ReadError::None},
+      {"200 runs with properties", repeated(run, 200), docx::ReadError::TooMuchMarkup},
   };
-  PackageLimits limits;
+  docx::PackageLimits limits;
   limits.maxAttributes = 8;
   limits.maxMarkup = 1000;
   for (const Case& c : cases) {
-    const DocxReading reading = readDocx(packageWithBody(kBodyOpen + c.body + kBodyClose), limits);
-    EXPECT_EQ(reading.has_value(), c.why == ReadError::None) << c.what;
+    const docx::DocxReading reading =
+        readDocx(packageWithBody(kBodyOpen + c.body + kBodyClose), limits);
+    EXPECT_EQ(reading.has_value(), c.why == docx::ReadError::None) << c.what;
     EXPECT_EQ(reading.error, c.why) << c.what;
   }
 }
 
 TEST(BadInput, TheFileAndEachPartAreCappedInSize) {
   const QByteArray sound = goodDocx();
-  PackageLimits smallFile;
+  docx::PackageLimits smallFile;
   smallFile.maxFileSize = sound.size() - 1;
-  EXPECT_EQ(readDocx(sound, smallFile).error, ReadError::FileTooLarge);
-  PackageLimits smallPart;
+  EXPECT_EQ(docx::readDocx(sound, smallFile).error, docx::ReadError::FileTooLarge);
+  docx::PackageLimits smallPart;
   smallPart.maxPartSize = 1000;  // the main part is larger
-  EXPECT_EQ(readDocx(sound, smallPart).error, ReadError::PartTooLarge);
-  PackageLimits exact;
+  EXPECT_EQ(docx::readDocx(sound, smallPart).error, docx::ReadError::PartTooLarge);
+  docx::PackageLimits exact;
   exact.maxFileSize = sound.size();
-  EXPECT_EQ(readDocx(sound, exact).error, ReadError::None);
+  EXPECT_EQ(docx::readDocx(sound, exact).error, docx::ReadError::None);
 }
 
 TEST(BadInput, ARunPerFormatStillOpens) {
@@ -482,19 +490,19 @@ TEST(BadInput, ARunPerFormatStillOpens) {
   for (int i = 0; i < kRuns; ++i)
     body += "<w:r><w:rPr><w:rFonts w:ascii=\"f" + QByteArray::number(i) +
             "\"/></w:rPr><w:t>x</w:t></w:r>";
-  const auto d = readDocx(packageWithBody(body + "</w:p>" + kBodyClose));
+  const auto d = docx::readDocx(packageWithBody(body + "</w:p>" + kBodyClose));
   ASSERT_TRUE(d);
   ASSERT_EQ(d->size(), kRuns + 1);
   EXPECT_EQ(d->format(d->elements()[kRuns - 1]).fontName, QStringLiteral("f%1").arg(kRuns - 1));
-  EXPECT_TRUE(writeDocx(*d));
+  EXPECT_TRUE(docx::writeDocx(*d));
 }
 
 // A bank whose 152 keys and thousands of other bookmarks all span its whole
 // text: every question inserted brings all of them along.
-DocumentModel bookmarkFlood(int others) {
-  DocumentModel d;
-  d.appendText(u"每个书签都包含全文。", CharFormat{});
-  d.appendParagraphEnd(Alignment::Left, CharFormat{});
+docx::DocumentModel bookmarkFlood(int others) {
+  docx::DocumentModel d;
+  d.appendText(u"每个书签都包含全文。", docx::CharFormat{});
+  d.appendParagraphEnd(docx::Alignment::Left, docx::CharFormat{});
   for (int n = 1; n <= 152; ++n) d.addBookmark(QStringLiteral("单选题第%1题").arg(n), 0, d.size());
   for (int n = 0; n < others; ++n) d.addBookmark(QStringLiteral("书签%1").arg(n), 0, d.size());
   return d;
@@ -503,18 +511,18 @@ DocumentModel bookmarkFlood(int others) {
 TEST(BadInput, BookmarksThatBringBookmarksAreKeptInOneNameIndex) {
   constexpr int kOthers = 4000;
   constexpr int kQuestions = 8;
-  const auto bank = readDocx(*writeDocx(bookmarkFlood(kOthers)));
+  const auto bank = docx::readDocx(*docx::writeDocx(bookmarkFlood(kOthers)));
   ASSERT_TRUE(bank);
-  DocumentModel paper = DocumentModel::blank();
+  docx::DocumentModel paper = docx::DocumentModel::blank();
   for (int q = 1; q <= kQuestions; ++q) {
     const QString key = QStringLiteral("单选题第%1题").arg(q);
-    const Bookmark* b = bank->findBookmark(key);
+    const docx::Bookmark* b = bank->findBookmark(key);
     ASSERT_NE(b, nullptr);
     const qsizetype at = paper.size() - 1;
     const qsizetype n = paper.insertContent(at, bank->slice(b->start, b->end));
     EXPECT_TRUE(paper.removeBookmark(key));
     // Each name brought along again moves to the copy just inserted.
-    const Bookmark* other = paper.findBookmark(QStringLiteral("书签%1").arg(q * 397));
+    const docx::Bookmark* other = paper.findBookmark(QStringLiteral("书签%1").arg(q * 397));
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->start, at);
     EXPECT_EQ(other->end, at + n);
@@ -530,7 +538,7 @@ TEST(BadInput, APaperFromABankOfBookmarksThatBringBookmarksIsWritten) {
   constexpr int kQuestions = 8;
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("musir.dll"));
-  ASSERT_TRUE(testing::writeFile(path, *writeDocx(bookmarkFlood(kOthers))));
+  ASSERT_TRUE(testing::writeFile(path, *docx::writeDocx(bookmarkFlood(kOthers))));
   testing::FakeServices fakes;
   testing::FakeOffice office(fakes, dir.filePath(QStringLiteral("docs")));
   {
@@ -548,7 +556,7 @@ TEST(BadInput, APaperFromABankOfBookmarksThatBringBookmarksIsWritten) {
   ASSERT_EQ(office.viewer.opened.size(), 1);
   QFile shown(office.viewer.opened[0]);
   ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
-  const auto paper = readDocx(shown.readAll());
+  const auto paper = docx::readDocx(shown.readAll());
   ASSERT_TRUE(paper);
   EXPECT_EQ(paper->text(0, paper->size()).count(QStringLiteral("每个书签都包含全文。")),
             kQuestions);
@@ -557,9 +565,9 @@ TEST(BadInput, APaperFromABankOfBookmarksThatBringBookmarksIsWritten) {
 }
 
 TEST(BadInput, TheSameDocumentStillOpensWhenSound) {
-  const DocxReading reading = readDocx(goodDocx());
+  const docx::DocxReading reading = docx::readDocx(goodDocx());
   EXPECT_TRUE(reading);
-  EXPECT_EQ(reading.error, ReadError::None);
+  EXPECT_EQ(reading.error, docx::ReadError::None);
 }
 
 }  // namespace

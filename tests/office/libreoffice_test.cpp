@@ -52,13 +52,13 @@ TEST_F(LibreOfficeTest, EveryKindOfDocumentTheEngineWritesConvertsWithItsText) {
     word->setVisible(true);
     word->Documents().Add();
     auto sel = word->Selection();
-    sel.ParagraphFormat().setAlignment(Alignment::Justify);
+    sel.ParagraphFormat().setAlignment(docx::Alignment::Justify);
     sel.Font().setName(QStringLiteral("宋体"));
     sel.Font().setSize(10.5f);
     sel.InsertAfter(QStringLiteral("Tessaline杂交实验结果     \r\n     \r\n"));
     sel.Font().setSize(20);
     sel.Font().setName(QStringLiteral("黑体"));
-    sel.ParagraphFormat().setAlignment(Alignment::Center);
+    sel.ParagraphFormat().setAlignment(docx::Alignment::Center);
     sel.InsertAfter(
         QStringLiteral("【一、杂交所用的亲本基因型及表现型情况】   \r\n父本基因型为MmKkhh\r\n"));
     sel.InsertAfter(
@@ -70,7 +70,7 @@ TEST_F(LibreOfficeTest, EveryKindOfDocumentTheEngineWritesConvertsWithItsText) {
     word->setVisible(true);
     word->Documents().Add();
     auto sel = word->Selection();
-    sel.ParagraphFormat().setAlignment(Alignment::Center);
+    sel.ParagraphFormat().setAlignment(docx::Alignment::Center);
     sel.Font().setSize(20);
     sel.Font().setName(QStringLiteral("黑体"));
     sel.TypeText(QStringLiteral("Kelm高中生物遗传规律测试题"));
@@ -93,7 +93,7 @@ TEST_F(LibreOfficeTest, EveryKindOfDocumentTheEngineWritesConvertsWithItsText) {
     word->setVisible(true);
     word->Documents().Add();
     auto sel = word->Selection();
-    sel.ParagraphFormat().setAlignment(Alignment::Justify);
+    sel.ParagraphFormat().setAlignment(docx::Alignment::Justify);
     sel.InsertAfter(QStringLiteral("色觉是人眼辨别颜色的能力。\r\n红绿色盲最为常见。\r\n"));
     sel.HomeKey(Unit::Story);
   }
@@ -158,23 +158,24 @@ TEST_F(LibreOfficeTest, ReaderReadsBookmarksPicturesAndFormatsLibreOfficeWrote) 
   ASSERT_TRUE(convert({source}, QStringLiteral("docx:MS Word 2007 XML"), out));
   QFile f(out + QStringLiteral("/lo-bank.docx"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const auto d = readDocx(f.readAll());
+  const auto d = docx::readDocx(f.readAll());
   ASSERT_TRUE(d);
-  const Bookmark* first = d->findBookmark(QStringLiteral("单选题第1题"));
+  const docx::Bookmark* first = d->findBookmark(QStringLiteral("单选题第1题"));
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(d->text(first->start, first->end), QStringLiteral("第一段\r第二段"));
-  const Bookmark* picture = d->findBookmark(QStringLiteral("实验题第15题"));
+  const docx::Bookmark* picture = d->findBookmark(QStringLiteral("实验题第15题"));
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(d->text(picture->start, picture->end), QString::fromUtf8("看图\xEF\xBF\xBC作答"));
-  const Element& pic = d->elements()[picture->start + 2];
-  ASSERT_EQ(pic.kind, Element::Kind::Picture);
+  const docx::Element& pic = d->elements()[picture->start + 2];
+  ASSERT_EQ(pic.kind, docx::Element::Kind::Picture);
   EXPECT_EQ(d->picture(pic).contentType, QStringLiteral("image/png"));
   EXPECT_NEAR(static_cast<double>(d->picture(pic).widthEmu), 360000.0, 2000.0);
   EXPECT_FALSE(QImage::fromData(d->picture(pic).bytes()).isNull());
-  EXPECT_EQ(d->format(d->elements()[0]), (CharFormat{QStringLiteral("黑体"), 12}));
-  EXPECT_EQ(d->format(d->elements()[first->start]), (CharFormat{QStringLiteral("宋体"), 10.5}));
-  EXPECT_EQ(d->elements()[d->paragraphEndFrom(0)].alignment, Alignment::Center);
-  EXPECT_EQ(d->elements()[d->paragraphEndFrom(first->start)].alignment, Alignment::Justify);
+  EXPECT_EQ(d->format(d->elements()[0]), (docx::CharFormat{QStringLiteral("黑体"), 12}));
+  EXPECT_EQ(d->format(d->elements()[first->start]),
+            (docx::CharFormat{QStringLiteral("宋体"), 10.5}));
+  EXPECT_EQ(d->elements()[d->paragraphEndFrom(0)].alignment, docx::Alignment::Center);
+  EXPECT_EQ(d->elements()[d->paragraphEndFrom(first->start)].alignment, docx::Alignment::Justify);
   EXPECT_TRUE(d->text(0, d->size()).contains(QStringLiteral("书签外")));
 
   // And a paper can be set from it, as from the bank.
@@ -192,11 +193,11 @@ TEST_F(LibreOfficeTest, OurBankSavedAgainByLibreOfficeKeepsItsBookmarks) {
   ASSERT_TRUE(convert({copy}, QStringLiteral("docx:MS Word 2007 XML"), out));
   QFile f(out + QStringLiteral("/bank.docx"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const auto d = readDocx(f.readAll());
+  const auto d = docx::readDocx(f.readAll());
   ASSERT_TRUE(d);
-  const DocumentModel bank = testing::bankDocument();
-  for (const Bookmark& b : bank.bookmarks()) {
-    const Bookmark* r = d->findBookmark(b.name);
+  const docx::DocumentModel bank = testing::bankDocument();
+  for (const docx::Bookmark& b : bank.bookmarks()) {
+    const docx::Bookmark* r = d->findBookmark(b.name);
     ASSERT_NE(r, nullptr) << b.name.toStdString();
     EXPECT_EQ(d->text(r->start, r->end), bank.text(b.start, b.end)) << b.name.toStdString();
     EXPECT_EQ(d->format(d->elements()[r->start]), bank.format(bank.elements()[b.start]))

@@ -29,17 +29,17 @@ class WordSessionTest : public ::testing::Test {
   }
 
   // What the desktop was handed, read back.
-  DocumentModel shown(int index = 0) {
+  docx::DocumentModel shown(int index = 0) {
     EXPECT_GT(office.viewer.opened.size(), index);
     QFile f(office.viewer.opened.value(index));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    auto d = readDocx(f.readAll());
+    auto d = docx::readDocx(f.readAll());
     EXPECT_TRUE(d);
-    return d.value_or(DocumentModel::blank());
+    return d.value_or(docx::DocumentModel::blank());
   }
 
-  static QString bookmarkText(const DocumentModel& d, const QString& name) {
-    const Bookmark* b = d.findBookmark(name);
+  static QString bookmarkText(const docx::DocumentModel& d, const QString& name) {
+    const docx::Bookmark* b = d.findBookmark(name);
     return b ? d.text(b->start, b->end) : QStringLiteral("<none>");
   }
 
@@ -144,7 +144,7 @@ TEST_F(WordSessionTest, InsertFileBringsContentFormatPictureAndBookmarkAndDelete
   sel.HomeKey(Unit::Story);
   word.reset();  // released before the event loop: shown now, complete
   ASSERT_EQ(office.viewer.opened.size(), 1);
-  const DocumentModel paper = shown();
+  const docx::DocumentModel paper = shown();
   EXPECT_EQ(
       paper.text(0, paper.size()),
       QString::fromUtf8(
@@ -155,12 +155,12 @@ TEST_F(WordSessionTest, InsertFileBringsContentFormatPictureAndBookmarkAndDelete
   // The question keeps its own formatting and its picture.
   const auto& els = paper.elements();
   const auto at = paper.text(0, paper.size()).indexOf(QStringLiteral("下列"));
-  EXPECT_EQ(paper.format(els[at]), (CharFormat{QStringLiteral("黑体"), 12}));
-  EXPECT_EQ(paper.format(els[0]), (CharFormat{QStringLiteral("宋体"), 10.5}));
+  EXPECT_EQ(paper.format(els[at]), (docx::CharFormat{QStringLiteral("黑体"), 12}));
+  EXPECT_EQ(paper.format(els[0]), (docx::CharFormat{QStringLiteral("宋体"), 10.5}));
   const auto pic = paper.text(0, paper.size()).indexOf(QChar(0xFFFC));
   EXPECT_EQ(paper.picture(els[pic]).bytes(), testing::pngPicture(Qt::red));
   EXPECT_EQ(els[paper.text(0, paper.size()).indexOf(QStringLiteral("\rA"))].alignment,
-            Alignment::Justify);
+            docx::Alignment::Justify);
 }
 
 TEST_F(WordSessionTest, BookmarkNameAlreadyInTheDocumentMovesToTheInsertedCopy) {
@@ -183,27 +183,27 @@ TEST_F(WordSessionTest, InsertAfterExtendsTheSelectionThatFormattingThenActsOn) 
   word->setVisible(true);
   word->Documents().Add();
   word::Selection sel = word->Selection();
-  ASSERT_TRUE(sel.ParagraphFormat().setAlignment(Alignment::Justify));
+  ASSERT_TRUE(sel.ParagraphFormat().setAlignment(docx::Alignment::Justify));
   ASSERT_TRUE(sel.Font().setName(QStringLiteral("宋体")));
   ASSERT_TRUE(sel.Font().setSize(10.5f));
   ASSERT_TRUE(sel.InsertAfter(QStringLiteral("题目     \r\n     \r\n")));
   sel.Font().setSize(20);
   sel.Font().setName(QStringLiteral("黑体"));
-  sel.ParagraphFormat().setAlignment(Alignment::Center);
+  sel.ParagraphFormat().setAlignment(docx::Alignment::Center);
   sel.InsertAfter(QStringLiteral("正文\r\n"));
   sel.InsertAfter(QStringLiteral("页脚\r\n"));
   ASSERT_TRUE(sel.HomeKey(Unit::Story));
   EXPECT_FALSE(sel.HomeKey(Unit::Character));
   QCoreApplication::processEvents();  // the handler has ended: shown
   ASSERT_EQ(office.viewer.opened.size(), 1);
-  const DocumentModel d = shown();
+  const docx::DocumentModel d = shown();
   EXPECT_EQ(d.text(0, d.size()), QStringLiteral("题目     \r     \r正文\r页脚\r\r"));
-  const CharFormat hei{QStringLiteral("黑体"), 20};
+  const docx::CharFormat hei{QStringLiteral("黑体"), 20};
   for (qsizetype i = 0; i + 1 < d.size(); ++i) EXPECT_EQ(d.format(d.elements()[i]), hei) << i;
   const auto paragraphs = d.paragraphs();
-  EXPECT_EQ(d.elements()[paragraphs[0].end].alignment, Alignment::Center);
-  EXPECT_EQ(d.elements()[paragraphs[1].end].alignment, Alignment::Center);
-  EXPECT_EQ(d.elements()[paragraphs[2].end].alignment, Alignment::Justify);
+  EXPECT_EQ(d.elements()[paragraphs[0].end].alignment, docx::Alignment::Center);
+  EXPECT_EQ(d.elements()[paragraphs[1].end].alignment, docx::Alignment::Center);
+  EXPECT_EQ(d.elements()[paragraphs[2].end].alignment, docx::Alignment::Justify);
   word.reset();
   EXPECT_EQ(office.viewer.opened.size(), 1);  // shown once
 }
@@ -212,7 +212,7 @@ TEST_F(WordSessionTest, TypeParagraphCarriesFontAndAlignmentAndSizesKeepHalfPoin
   auto word = office.word.start();
   word->Documents().Add();
   word::Selection sel = word->Selection();
-  sel.ParagraphFormat().setAlignment(Alignment::Center);
+  sel.ParagraphFormat().setAlignment(docx::Alignment::Center);
   sel.Font().setSize(20);
   sel.Font().setName(QStringLiteral("黑体"));
   sel.TypeText(QStringLiteral("标题"));
@@ -222,21 +222,21 @@ TEST_F(WordSessionTest, TypeParagraphCarriesFontAndAlignmentAndSizesKeepHalfPoin
   sel.Font().setName(QStringLiteral("宋体"));
   sel.TypeText(QStringLiteral("本卷"));
   sel.TypeParagraph();
-  sel.ParagraphFormat().setAlignment(Alignment::Left);
+  sel.ParagraphFormat().setAlignment(docx::Alignment::Left);
   sel.TypeText(QStringLiteral("左"));
   EXPECT_FALSE(sel.Font().setSize(0));
   EXPECT_FALSE(sel.Font().setName(QString()));
   EXPECT_FALSE(sel.MoveRight(Unit::Story, 1));
   word->setVisible(true);
   QCoreApplication::processEvents();
-  const DocumentModel d = shown();
+  const docx::DocumentModel d = shown();
   EXPECT_EQ(d.text(0, d.size()), QStringLiteral("标题\r\r本卷\r左\r"));
   const auto p = d.paragraphs();
-  const Alignment expected[] = {Alignment::Center, Alignment::Center, Alignment::Center,
-                                Alignment::Left};
+  const docx::Alignment expected[] = {docx::Alignment::Center, docx::Alignment::Center,
+                                      docx::Alignment::Center, docx::Alignment::Left};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(d.elements()[p[i].end].alignment, expected[i]) << i;
-  EXPECT_EQ(d.format(d.elements()[p[1].end]), (CharFormat{QStringLiteral("黑体"), 20}));
-  EXPECT_EQ(d.format(d.elements()[p[2].begin]), (CharFormat{QStringLiteral("宋体"), 10.5}));
+  EXPECT_EQ(d.format(d.elements()[p[1].end]), (docx::CharFormat{QStringLiteral("黑体"), 20}));
+  EXPECT_EQ(d.format(d.elements()[p[2].begin]), (docx::CharFormat{QStringLiteral("宋体"), 10.5}));
 }
 
 TEST_F(WordSessionTest, VisibleDocumentsGoToThePrivateFolderUnderNewNamesAndHiddenOnesNowhere) {
@@ -261,7 +261,7 @@ TEST_F(WordSessionTest, VisibleDocumentsGoToThePrivateFolderUnderNewNamesAndHidd
     EXPECT_EQ(QFileInfo(office.viewer.opened[i]).absolutePath(),
               QFileInfo(folder).absoluteFilePath());
     EXPECT_EQ(office.viewer.opened.count(office.viewer.opened[i]), 1);
-    const DocumentModel d = shown(i);
+    const docx::DocumentModel d = shown(i);
     EXPECT_EQ(d.text(0, d.size()), QStringLiteral("第%1份\r").arg(i + 1));
   }
   EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
@@ -345,7 +345,7 @@ TEST_F(WordSessionTest, MoveRightCollapsesASelectionAndStopsAtTheLastParagraphEn
   sel.TypeText(QStringLiteral("戊"));
   word->setVisible(true);
   QCoreApplication::processEvents();
-  const DocumentModel d = shown();
+  const docx::DocumentModel d = shown();
   EXPECT_EQ(d.text(0, d.size()), QStringLiteral("丙丁戊\r"));
 }
 
@@ -356,16 +356,16 @@ namespace tess::office {
 namespace {
 
 TEST_F(WordSessionTest, AnInsertedQuestionKeepsItsRaisedLetters) {
-  CharFormat raised;
-  raised.vertical = VerticalAlign::Superscript;
-  DocumentModel piece;
-  piece.appendText(u"X", CharFormat{});
+  docx::CharFormat raised;
+  raised.vertical = docx::VerticalAlign::Superscript;
+  docx::DocumentModel piece;
+  piece.appendText(u"X", docx::CharFormat{});
   piece.appendText(u"B", raised);
-  DocumentModel withPiece = DocumentModel::blank();
+  docx::DocumentModel withPiece = docx::DocumentModel::blank();
   withPiece.insertContent(0, piece);
   withPiece.addBookmark(QStringLiteral("简答题第1题"), 0, 2);
   const QString path = dir.filePath(QStringLiteral("raised.docx"));
-  ASSERT_TRUE(testing::writeFile(path, *writeDocx(withPiece)));
+  ASSERT_TRUE(testing::writeFile(path, *docx::writeDocx(withPiece)));
   auto word = office.word.start();
   word->setVisible(true);
   word->Documents().Add();
@@ -373,9 +373,9 @@ TEST_F(WordSessionTest, AnInsertedQuestionKeepsItsRaisedLetters) {
   word->Selection().Font().setSize(12);  // the insertion point only: the question keeps its look
   word->Selection().TypeText(QStringLiteral("b"));
   word.reset();
-  const DocumentModel d = shown();
+  const docx::DocumentModel d = shown();
   EXPECT_EQ(d.text(0, d.size()), QStringLiteral("XBb\r"));
-  EXPECT_EQ(d.format(d.elements()[1]).vertical, VerticalAlign::Superscript);
+  EXPECT_EQ(d.format(d.elements()[1]).vertical, docx::VerticalAlign::Superscript);
   EXPECT_EQ(d.format(d.elements()[1]).size, 10.5);
   EXPECT_EQ(d.format(d.elements()[2]).size, 12);
 }

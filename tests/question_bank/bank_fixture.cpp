@@ -9,8 +9,8 @@
 namespace tess::testing {
 namespace {
 
-using office::Alignment;
-using office::CharFormat;
+using docx::Alignment;
+using docx::CharFormat;
 
 const QString kFirst = QStringLiteral("单选题第1题");
 const QString kBold = QStringLiteral("简答题第1题");
@@ -21,7 +21,7 @@ QString stem(const QString& key) {
   return key + QStringLiteral("：豌豆的高茎对矮茎为显性，下列叙述正确的是（  ）");
 }
 
-std::shared_ptr<office::Picture> tallPicture() {
+std::shared_ptr<docx::Picture> tallPicture() {
   // A flask on a stand, drawn in a few strokes.
   QImage image(240, 420, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -39,7 +39,7 @@ std::shared_ptr<office::Picture> tallPicture() {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
-  auto picture = std::make_shared<office::Picture>();
+  auto picture = std::make_shared<docx::Picture>();
   picture->data = bytes;
   picture->contentType = QStringLiteral("image/png");
   picture->widthEmu = 240 * 9525;
@@ -60,10 +60,10 @@ QStringList fewKeys() {
 
 QStringList everyKey() { return question_bank::questionList(std::nullopt).keys; }
 
-office::DocumentModel fixtureBank(const QStringList& keys) {
+docx::DocumentModel fixtureBank(const QStringList& keys) {
   const CharFormat song{QStringLiteral("宋体"), 10.5};
   const CharFormat hei{QStringLiteral("黑体"), 12};
-  office::DocumentModel d;
+  docx::DocumentModel d;
   d.appendText(u"Tessaline 测试题库", hei);
   d.appendParagraphEnd(Alignment::Center, hei);
   for (const QString& key : keys) {

@@ -19,7 +19,7 @@ QStringList everyKey();
 // the preview box in a paragraph between two texts; every other question is one line in
 // 宋体 10.5. Each bookmark stops before its question's paragraph end, and a
 // heading outside the bookmarks is never used.
-office::DocumentModel fixtureBank(const QStringList& keys);
+docx::DocumentModel fixtureBank(const QStringList& keys);
 
 // The text of the question `key` as its bookmark covers it (paragraph ends
 // as "\r", the picture as U+FFFC).

@@ -7,7 +7,7 @@
 namespace tess::question_bank {
 namespace {
 
-using office::VerticalAlign;
+using docx::VerticalAlign;
 
 struct MarkCase {
   const char* name;

@@ -19,11 +19,11 @@ struct WordSteps : ::testing::Test {
   WordSteps() {
     QFile file(bankPath);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(*office::writeDocx(testing::fixtureBank(testing::fewKeys())));
+    file.write(*docx::writeDocx(testing::fixtureBank(testing::fewKeys())));
   }
 
   // The document a new session shows after `steps` typed into it.
-  office::DocumentModel typed(const std::function<void(office::WordSession&)>& steps) {
+  docx::DocumentModel typed(const std::function<void(office::WordSession&)>& steps) {
     {
       auto word = office.word.start();
       word->setVisible(true);
@@ -33,7 +33,7 @@ struct WordSteps : ::testing::Test {
     EXPECT_EQ(office.viewer.opened.size(), 1);
     QFile file(office.viewer.opened.value(0));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return office::readDocx(file.readAll()).value_or(office::DocumentModel::blank());
+    return docx::readDocx(file.readAll()).value_or(docx::DocumentModel::blank());
   }
 
   QTemporaryDir dir;

@@ -5,7 +5,7 @@
 namespace tess::colour_vision {
 
 void TypeNotes(office::WordSession& word, const QString& notes) {
-  word.Selection().ParagraphFormat().setAlignment(office::Alignment::Justify);
+  word.Selection().ParagraphFormat().setAlignment(docx::Alignment::Justify);
   word.Selection().InsertAfter(notes);
   word.Selection().HomeKey(office::word::Unit::Story);
 }

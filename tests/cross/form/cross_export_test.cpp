@@ -92,7 +92,7 @@ TEST_F(CrossExport, TheProbeComesFirstAndTheClockIsReadTwiceBeforeTheReportsWord
   ASSERT_EQ(office.viewer.opened.size(), 1);
   QFile file(office.viewer.opened[0]);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const auto d = office::readDocx(file.readAll());
+  const auto d = docx::readDocx(file.readAll());
   ASSERT_TRUE(d);
   EXPECT_TRUE(d->text(0, d->size()).contains(QStringLiteral("时间：2026-03-07   00:00:00\r")));
 }
@@ -129,7 +129,7 @@ TEST_F(CrossExport, ParentsOfTheSameOddLengthAndLettersStillGetTheirReport) {
   ASSERT_EQ(office.viewer.opened.size(), 1);
   QFile file(office.viewer.opened[0]);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const auto d = office::readDocx(file.readAll());
+  const auto d = docx::readDocx(file.readAll());
   ASSERT_TRUE(d);
   const QString text = d->text(0, d->size());
   EXPECT_TRUE(

@@ -325,7 +325,7 @@ TEST_F(CrossLab, AFailedCheckLeavesTheRightAreaAndTheBoxes) {
 QString shownText(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<unreadable>");
-  const auto d = office::readDocx(f.readAll());
+  const auto d = docx::readDocx(f.readAll());
   return d ? d->text(0, d->size()) : QStringLiteral("<not a document>");
 }
 

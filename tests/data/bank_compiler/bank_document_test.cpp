@@ -27,7 +27,7 @@ namespace {
 
 using question_bank::PlainText;
 
-using office::Element;
+using docx::Element;
 
 const QRegularExpression kKeyText(QStringLiteral("(单选题|多选题|简答题|实验题)第[0-9]+题"));
 const QString kObject(QChar(0xFFFC));
@@ -37,9 +37,9 @@ class BuiltBank : public ::testing::Test {
   static void SetUpTestSuite() {
     QFile f(QStringLiteral(TESS_BANK_FILE));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << TESS_BANK_FILE;
-    auto read = office::readDocx(f.readAll());
+    auto read = docx::readDocx(f.readAll());
     ASSERT_TRUE(read);
-    document = new office::DocumentModel(std::move(*read));
+    document = new docx::DocumentModel(std::move(*read));
     std::vector<SourceFile> files;
     for (const char* name : {"single.txt", "multiple.txt", "short.txt", "experiment.txt"}) {
       QFile s(QDir(QStringLiteral(TESS_BANK_SOURCE_DIR)).filePath(QString::fromLatin1(name)));
@@ -59,14 +59,14 @@ class BuiltBank : public ::testing::Test {
     ASSERT_TRUE(questions);
   }
 
-  static const office::Bookmark& range(const Question& q) {
-    static const office::Bookmark none;
-    const office::Bookmark* b = document->findBookmark(q.key);
+  static const docx::Bookmark& range(const Question& q) {
+    static const docx::Bookmark none;
+    const docx::Bookmark* b = document->findBookmark(q.key);
     EXPECT_TRUE(b) << q.key.toStdString();
     return b ? *b : none;
   }
   static QString rangeText(const Question& q) {
-    const office::Bookmark& b = range(q);
+    const docx::Bookmark& b = range(q);
     return document->text(b.start, b.end);
   }
 
@@ -80,12 +80,12 @@ class BuiltBank : public ::testing::Test {
     return paragraphs.join(QLatin1Char('\r'));
   }
 
-  static inline office::DocumentModel* document = nullptr;
+  static inline docx::DocumentModel* document = nullptr;
   static inline std::vector<Question>* questions = nullptr;
 };
 
 TEST_F(BuiltBank, HoldsOneBookmarkPerKeyInKeyOrder) {
-  std::vector<office::Bookmark> marks = document->bookmarks();
+  std::vector<docx::Bookmark> marks = document->bookmarks();
   std::sort(marks.begin(), marks.end(),
             [](const auto& a, const auto& b) { return a.start < b.start; });
   QStringList names, expected;
@@ -105,7 +105,7 @@ TEST_F(BuiltBank, HoldsOneBookmarkPerKeyInKeyOrder) {
 TEST_F(BuiltBank, EachRangeIsItsWholeQuestionWithoutNumberOrKey) {
   for (const Question& q : *questions) {
     SCOPED_TRACE(q.key.toStdString());
-    const office::Bookmark& b = range(q);
+    const docx::Bookmark& b = range(q);
     const QString text = rangeText(q);
     ASSERT_FALSE(text.isEmpty());
     EXPECT_EQ(text, expectedText(q));
@@ -131,11 +131,11 @@ TEST_F(BuiltBank, EachRangeIsItsWholeQuestionWithoutNumberOrKey) {
 
     int raised = 0, lowered = 0;
     for (qsizetype i = b.start; i < b.end; ++i) {
-      const office::CharFormat& f = document->format(document->elements()[i]);
+      const docx::CharFormat& f = document->format(document->elements()[i]);
       ASSERT_EQ(f.fontName, QStringLiteral("宋体"));
       ASSERT_EQ(f.size, 10.5);
-      raised += f.vertical == office::VerticalAlign::Superscript;
-      lowered += f.vertical == office::VerticalAlign::Subscript;
+      raised += f.vertical == docx::VerticalAlign::Superscript;
+      lowered += f.vertical == docx::VerticalAlign::Subscript;
     }
     int wantRaised = 0, wantLowered = 0;
     QStringList texts = q.options;
@@ -144,8 +144,8 @@ TEST_F(BuiltBank, EachRangeIsItsWholeQuestionWithoutNumberOrKey) {
     for (const QString& t : texts)
       for (const question_bank::Run& r :
            question_bank::SplitMarks(t).value_or(std::vector<question_bank::Run>{})) {
-        wantRaised += r.vertical == office::VerticalAlign::Superscript ? r.text.size() : 0;
-        wantLowered += r.vertical == office::VerticalAlign::Subscript ? r.text.size() : 0;
+        wantRaised += r.vertical == docx::VerticalAlign::Superscript ? r.text.size() : 0;
+        wantLowered += r.vertical == docx::VerticalAlign::Subscript ? r.text.size() : 0;
       }
     EXPECT_EQ(raised, wantRaised);
     EXPECT_EQ(lowered, wantLowered);
@@ -166,14 +166,14 @@ TEST_F(BuiltBank, PicturesAreDrawnPngsInsideTheirQuestionsThatFitThePage) {
     const bool in = std::any_of(marks.begin(), marks.end(),
                                 [&](const auto& b) { return i >= b.start && i < b.end; });
     (in ? inside : outside)++;
-    const office::Picture& p = document->picture(e);
+    const docx::Picture& p = document->picture(e);
     EXPECT_EQ(p.contentType, QStringLiteral("image/png"));
     EXPECT_FALSE(QImage::fromData(p.bytes()).isNull());
-    EXPECT_LE(p.widthEmu, office::kRenderWidthPixels * 9525);
+    EXPECT_LE(p.widthEmu, docx::kRenderWidthPixels * 9525);
     EXPECT_GT(p.heightEmu, 40 * 9525);
     // Centred on a line of its own.
     EXPECT_EQ(document->elements()[i - 1].kind, Element::Kind::ParagraphEnd);
-    EXPECT_EQ(document->elements()[i + 1].alignment, office::Alignment::Center);
+    EXPECT_EQ(document->elements()[i + 1].alignment, docx::Alignment::Center);
   }
   EXPECT_EQ(inside, wanted);
   EXPECT_EQ(outside, 0);
@@ -208,7 +208,7 @@ TEST_F(BuiltBank, APaperStandsEveryQuestionBehindItsNumber) {
     auto sel = word->Selection();
     sel.Font().setSize(10.5f);
     sel.Font().setName(QStringLiteral("宋体"));
-    sel.ParagraphFormat().setAlignment(office::Alignment::Left);
+    sel.ParagraphFormat().setAlignment(docx::Alignment::Left);
     int q = 0;
     for (const Question& question : *questions) {
       sel.TypeText(QStringLiteral("%1、").arg(++q));
@@ -224,7 +224,7 @@ TEST_F(BuiltBank, APaperStandsEveryQuestionBehindItsNumber) {
   ASSERT_EQ(office.viewer.opened.size(), 1);
   QFile f(office.viewer.opened[0]);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const auto paper = office::readDocx(f.readAll());
+  const auto paper = docx::readDocx(f.readAll());
   ASSERT_TRUE(paper);
   EXPECT_TRUE(paper->bookmarks().empty());
 
@@ -242,8 +242,8 @@ TEST_F(BuiltBank, APaperStandsEveryQuestionBehindItsNumber) {
     const QString line = paper->text(p.begin, p.end);
     if (!line.startsWith(QString::number(q + 1) + QStringLiteral("、"))) continue;
     ++q;
-    const office::CharFormat& f0 = paper->format(paper->elements()[p.begin]);
-    EXPECT_EQ(f0, (office::CharFormat{QStringLiteral("宋体"), 10.5})) << q;
+    const docx::CharFormat& f0 = paper->format(paper->elements()[p.begin]);
+    EXPECT_EQ(f0, (docx::CharFormat{QStringLiteral("宋体"), 10.5})) << q;
   }
   EXPECT_EQ(q, 152);
 }
@@ -260,7 +260,7 @@ TEST_F(BuiltBank, EveryQuestionPreviewsAsAPicture) {
     ASSERT_TRUE(bank.Bookmarks().Item(q.key).Range().Copy()) << q.key.toStdString();
     const QImage picture = fakes.clipboard.image();
     ASSERT_FALSE(picture.isNull()) << q.key.toStdString();
-    EXPECT_EQ(picture.width(), office::kRenderWidthPixels);
+    EXPECT_EQ(picture.width(), docx::kRenderWidthPixels);
     // At least a line of 10.5 pt text for each of its paragraphs.
     EXPECT_GE(picture.height(), 14 * (rangeText(q).count(QLatin1Char('\r')) + 1))
         << q.key.toStdString();
@@ -289,9 +289,9 @@ std::vector<std::pair<int, int>> inkRows(const QImage& picture) {
 TEST_F(BuiltBank, APreviewSetsItsLinesAsFarApartAsThePage) {
   // 宋体 drawn in its substitute, as in the program.
   platform::installFontSubstitutions();
-  const office::Bookmark* b = document->findBookmark(QStringLiteral("单选题第44题"));
+  const docx::Bookmark* b = document->findBookmark(QStringLiteral("单选题第44题"));
   ASSERT_TRUE(b);
-  const auto rows = inkRows(office::renderContent(document->slice(b->start, b->end)));
+  const auto rows = inkRows(docx::renderContent(document->slice(b->start, b->end)));
   ASSERT_GE(rows.size(), 6u);
   for (int line : {0, 1}) EXPECT_LE(rows[line].second - rows[line].first, 16) << line;
   EXPECT_GT(rows[1].first, rows[0].second + 1) << "a blank row between the stem's lines";

@@ -281,11 +281,11 @@ class Composed : public ::testing::Test {
   }
 
   QString rangeText(const char* key) const {
-    const office::Bookmark* b = result.document.findBookmark(QString::fromUtf8(key));
+    const docx::Bookmark* b = result.document.findBookmark(QString::fromUtf8(key));
     return b ? result.document.text(b->start, b->end) : QStringLiteral("<none>");
   }
 
-  std::shared_ptr<const office::Picture> picture;
+  std::shared_ptr<const docx::Picture> picture;
   ComposeResult result;
 };
 
@@ -296,41 +296,41 @@ TEST_F(Composed, RangeIsTheQuestionFromItsFirstLetterToItsLastWithoutTheNumber) 
                                           QStringLiteral("\rA．正常\rB．患病\rC．携带\rD．不定"));
   EXPECT_EQ(rangeText("简答题第1题"),
             QStringLiteral("看图回答：\r") + obj + QStringLiteral("\r（1）第一问\r（2）第二问"));
-  const office::DocumentModel& d = result.document;
-  const office::Bookmark* b = d.findBookmark(QStringLiteral("单选题第1题"));
+  const docx::DocumentModel& d = result.document;
+  const docx::Bookmark* b = d.findBookmark(QStringLiteral("单选题第1题"));
   // The paper's paragraph end closes the last line; the one before the range
   // is the key's own line.
-  EXPECT_EQ(d.elements()[b->end].kind, office::Element::Kind::ParagraphEnd);
-  EXPECT_EQ(d.elements()[b->start - 1].kind, office::Element::Kind::ParagraphEnd);
+  EXPECT_EQ(d.elements()[b->end].kind, docx::Element::Kind::ParagraphEnd);
+  EXPECT_EQ(d.elements()[b->start - 1].kind, docx::Element::Kind::ParagraphEnd);
   EXPECT_TRUE(d.text(0, d.size()).contains(QStringLiteral("单选题第1题\r色盲")));
 }
 
 TEST_F(Composed, TextIsSongti105WithRaisedGenotypeLettersAndCentredPictures) {
-  const office::DocumentModel& d = result.document;
-  const office::Bookmark* b = d.findBookmark(QStringLiteral("单选题第1题"));
+  const docx::DocumentModel& d = result.document;
+  const docx::Bookmark* b = d.findBookmark(QStringLiteral("单选题第1题"));
   int raised = 0;
   for (qsizetype i = b->start; i < b->end; ++i) {
-    const office::Element& e = d.elements()[i];
+    const docx::Element& e = d.elements()[i];
     EXPECT_EQ(d.format(e).fontName, QStringLiteral("宋体"));
     EXPECT_EQ(d.format(e).size, 10.5);
-    if (d.format(e).vertical == office::VerticalAlign::Superscript) {
+    if (d.format(e).vertical == docx::VerticalAlign::Superscript) {
       ++raised;
       EXPECT_EQ(e.ch, u'b');
     }
-    if (e.kind == office::Element::Kind::Picture) {
+    if (e.kind == docx::Element::Kind::Picture) {
       EXPECT_EQ(&d.picture(e), picture.get());
-      EXPECT_EQ(d.elements()[i + 1].alignment, office::Alignment::Center);
+      EXPECT_EQ(d.elements()[i + 1].alignment, docx::Alignment::Center);
     }
   }
   EXPECT_EQ(raised, 2);
 }
 
 TEST_F(Composed, AnswersFollowTheLastQuestionOutsideEveryBookmark) {
-  const office::DocumentModel& d = result.document;
+  const docx::DocumentModel& d = result.document;
   const QString all = d.text(0, d.size());
   const qsizetype answers = all.indexOf(QStringLiteral("参考答案"));
   ASSERT_GE(answers, 0);
-  for (const office::Bookmark& b : d.bookmarks()) EXPECT_LT(b.end, answers);
+  for (const docx::Bookmark& b : d.bookmarks()) EXPECT_LT(b.end, answers);
   EXPECT_GT(
       all.indexOf(QStringLiteral("【单选题第1题】答案：B\r解析：儿子的Xb来自母亲。"), answers),
       answers);

@@ -26,11 +26,11 @@ TEST(WordSteps, TheNotesAreJustifiedWithTheInsertionPointAtTheTop) {
   ASSERT_EQ(office.viewer.opened.size(), 1);
   QFile file(office.viewer.opened[0]);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const auto d = office::readDocx(file.readAll());
+  const auto d = docx::readDocx(file.readAll());
   ASSERT_TRUE(d);
   EXPECT_EQ(d->text(0, d->size()), QStringLiteral("^色觉\r红绿色盲\r\r"));
-  for (const office::ParagraphSpan& p : d->paragraphs())
-    EXPECT_EQ(d->elements()[p.end].alignment, office::Alignment::Justify) << p.begin;
+  for (const docx::ParagraphSpan& p : d->paragraphs())
+    EXPECT_EQ(d->elements()[p.end].alignment, docx::Alignment::Justify) << p.begin;
 }
 
 }  // namespace

@@ -31,36 +31,35 @@ void fuzzDocx(const std::uint8_t* data, std::size_t size) {
     static const QByteArray carrier = fuzzSeeds().front();
     input = withMainPart(carrier, input);
   }
-  const auto doc = office::readDocx(input);
+  const auto doc = docx::readDocx(input);
   if (!doc) return;
-  if (doc->size() == 0 || doc->elements().back().kind != office::Element::Kind::ParagraphEnd)
+  if (doc->size() == 0 || doc->elements().back().kind != docx::Element::Kind::ParagraphEnd)
     finding("a document that does not end with a paragraph end");
-  office::DocumentModel paper = office::DocumentModel::blank();
-  for (const office::Bookmark& b : doc->bookmarks()) {
+  docx::DocumentModel paper = docx::DocumentModel::blank();
+  for (const docx::Bookmark& b : doc->bookmarks()) {
     if (b.start < 0 || b.end < b.start || b.end > doc->size())
       finding("a bookmark outside its document");
     paper.insertContent(paper.size() - 1, doc->slice(b.start, b.end));
-    paper.insertText(paper.size() - 1, u"\r", office::CharFormat{});
+    paper.insertText(paper.size() - 1, u"\r", docx::CharFormat{});
   }
-  for (const office::DocumentModel* d :
-       {&*doc, static_cast<const office::DocumentModel*>(&paper)}) {
-    const auto bytes = office::writeDocx(*d);
+  for (const docx::DocumentModel* d : {&*doc, static_cast<const docx::DocumentModel*>(&paper)}) {
+    const auto bytes = docx::writeDocx(*d);
     if (!bytes) finding("a document that cannot be written");
     // Our own output is trusted: its size follows the input's story, which
     // may pack tighter than the caps on a stranger's file allow.
-    office::PackageLimits own;
+    docx::PackageLimits own;
     own.maxInflateRatio = 1 << 20;
     own.maxTotalInflated = 1LL << 30;
     own.maxPartSize = 1LL << 30;
     own.maxMarkup = 1LL << 30;
-    const auto back = office::readDocx(*bytes, own);
+    const auto back = docx::readDocx(*bytes, own);
     if (!back) finding("a written document that cannot be read");
     if (back->text(0, back->size()).size() > d->size()) finding("text grew on the way through");
   }
 }
 
 std::vector<QByteArray> fuzzSeeds() {
-  std::vector<QByteArray> seeds{*office::writeDocx(bankDocument())};
+  std::vector<QByteArray> seeds{*docx::writeDocx(bankDocument())};
   const QByteArray wordStyle = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <w:document xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:v="urn:schemas-microsoft-com:vml" xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing" xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture"><w:body>
 <w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:bookmarkStart w:id="0" w:name="单选题第1题"/><w:r><w:rPr><w:rFonts w:ascii="宋体" w:eastAsia="宋体"/><w:sz w:val="21"/></w:rPr><w:t>一</w:t></w:r><w:hyperlink><w:r><w:t>二</w:t></w:r></w:hyperlink></w:p>
@@ -72,12 +71,12 @@ std::vector<QByteArray> fuzzSeeds() {
 }
 
 QByteArray mainPartOf(const QByteArray& package) {
-  office::PackageReader reader(package);
+  docx::PackageReader reader(package);
   return reader.part(QStringLiteral("word/document.xml")).value_or(QByteArray());
 }
 
 QByteArray withMainPart(const QByteArray& package, const QByteArray& documentXml) {
-  office::PackageReader reader(package);
+  docx::PackageReader reader(package);
   std::vector<std::pair<QString, QByteArray>> parts;
   for (const QString& name : kParts) {
     if (name == QLatin1String("word/document.xml"))

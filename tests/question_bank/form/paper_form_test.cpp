@@ -11,8 +11,8 @@
 namespace tess::question_bank {
 namespace {
 
-using office::Alignment;
-using office::CharFormat;
+using docx::Alignment;
+using docx::CharFormat;
 
 const CharFormat kHei20{QStringLiteral("黑体"), 20};
 const CharFormat kHei12{QStringLiteral("黑体"), 12};
@@ -38,9 +38,9 @@ struct Paragraph {
   CharFormat format;  // of its first character, or of its end when empty
 };
 
-std::vector<Paragraph> paragraphsOf(const office::DocumentModel& d) {
+std::vector<Paragraph> paragraphsOf(const docx::DocumentModel& d) {
   std::vector<Paragraph> out;
-  for (const office::ParagraphSpan& p : d.paragraphs()) {
+  for (const docx::ParagraphSpan& p : d.paragraphs()) {
     const auto& els = d.elements();
     out.push_back({d.text(p.begin, p.end), els[p.end].alignment, d.format(els[p.begin])});
   }
@@ -106,7 +106,7 @@ struct Papers : QuestionBank {
   }
 
   // The look of title, summary, headings and closing note.
-  static void checkLook(const office::DocumentModel& paper, const PaperCase& c) {
+  static void checkLook(const docx::DocumentModel& paper, const PaperCase& c) {
     const std::vector<Paragraph> p = paragraphsOf(paper);
     ASSERT_GE(p.size(), 6u);
     EXPECT_EQ(p[0].alignment, Alignment::Center);
@@ -177,7 +177,7 @@ TEST_P(PaperCases, AreWrittenAsTheSettingsSayOrRefusedWithTheFirstFault) {
   }
   EXPECT_TRUE(fakes.messages.shown.empty());
   ASSERT_EQ(office.viewer.opened.size(), 1);
-  const office::DocumentModel paper = shown(0);
+  const docx::DocumentModel paper = shown(0);
   EXPECT_EQ(textOf(paper).toStdString(), expectedText(c, nextPicks(c)).toStdString());
   EXPECT_TRUE(paper.bookmarks().empty()) << "no question key is left as a bookmark";
   checkLook(paper, c);

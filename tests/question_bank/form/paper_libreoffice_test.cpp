@@ -29,9 +29,9 @@ TEST_F(LibreOfficeTest, APaperShowsTitleSectionsAndQuestionsInOrder) {
   QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
   for (QString& line : lines) line = line.trimmed();
   // Every paragraph that holds text, in the order our reader finds it.
-  const office::DocumentModel paper = shown(0);
+  const docx::DocumentModel paper = shown(0);
   QStringList expected;
-  for (const office::ParagraphSpan& p : paper.paragraphs()) {
+  for (const docx::ParagraphSpan& p : paper.paragraphs()) {
     const QString text = paper.text(p.begin, p.end).remove(QChar(0xFFFC)).trimmed();
     if (!text.isEmpty()) expected << text;
   }

@@ -53,7 +53,7 @@ struct QuestionBank : testing::ShellFixture {
 
   void writeBank(const QByteArray& bytes) { ASSERT_TRUE(testing::writeFile(bankPath(), bytes)); }
   void writeBank(const QStringList& keys) {
-    writeBank(*office::writeDocx(testing::fixtureBank(keys)));
+    writeBank(*docx::writeDocx(testing::fixtureBank(keys)));
   }
   QString bankPath() const { return programFolder + QStringLiteral("/musir.dll"); }
 
@@ -90,19 +90,19 @@ struct QuestionBank : testing::ShellFixture {
   QImage rendered(const QString& key) const {
     QFile f(bankPath());
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    const auto bank = office::readDocx(f.readAll());
-    const office::Bookmark* b = bank ? bank->findBookmark(key) : nullptr;
+    const auto bank = docx::readDocx(f.readAll());
+    const docx::Bookmark* b = bank ? bank->findBookmark(key) : nullptr;
     EXPECT_NE(b, nullptr) << key.toStdString();
-    return b ? rgb(office::renderContent(bank->slice(b->start, b->end))) : QImage();
+    return b ? rgb(docx::renderContent(bank->slice(b->start, b->end))) : QImage();
   }
 
   // The documents the desktop was handed, read back.
-  office::DocumentModel shown(int index) const {
+  docx::DocumentModel shown(int index) const {
     QFile f(office.viewer.opened.value(index));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << index;
-    return office::readDocx(f.readAll()).value_or(office::DocumentModel::blank());
+    return docx::readDocx(f.readAll()).value_or(docx::DocumentModel::blank());
   }
-  static QString textOf(const office::DocumentModel& d) { return d.text(0, d.size()); }
+  static QString textOf(const docx::DocumentModel& d) { return d.text(0, d.size()); }
 
   QTemporaryDir dir;
   QString programFolder = dir.filePath(QStringLiteral("program"));

@@ -310,12 +310,12 @@ TEST_F(QuestionBank, APreviewShowsTheQuestionAtItsNaturalSizeAndEmptiesTheClipbo
 TEST_F(QuestionBank, APictureHalvedIntoThePreviewKeepsItsThinStrokesAsGrey) {
   // One-pixel black and white columns, drawn at half their size.
   const QByteArray png = testing::stripedPicture(400, 200);
-  const office::CharFormat song{QStringLiteral("宋体"), 10.5};
-  office::DocumentModel bank;
+  const docx::CharFormat song{QStringLiteral("宋体"), 10.5};
+  docx::DocumentModel bank;
   bank.appendPicture(testing::pictureOf(png, 200, 100), song);
   bank.addBookmark(QStringLiteral("单选题第1题"), 0, bank.size());
-  bank.appendParagraphEnd(office::Alignment::Left, song);
-  writeBank(*office::writeDocx(bank));
+  bank.appendParagraphEnd(docx::Alignment::Left, song);
+  writeBank(*docx::writeDocx(bank));
   open();
   clickEntry(QStringLiteral("单选题第1题"));
   const QImage shown = image3();
@@ -388,14 +388,14 @@ TEST_F(QuestionBank, ADoubleClickExportsTheQuestionAloneIntoANewDocument) {
   doubleClickEntry(QStringLiteral("实验题第2题"));
   EXPECT_EQ(image3(), rendered(QStringLiteral("实验题第2题"))) << "previewed first";
   ASSERT_EQ(office.viewer.opened.size(), 1);
-  const office::DocumentModel paper = shown(0);
+  const docx::DocumentModel paper = shown(0);
   EXPECT_EQ(textOf(paper),
             testing::questionText(QStringLiteral("实验题第2题")) + QLatin1Char('\r'));
   EXPECT_TRUE(paper.bookmarks().empty());
   doubleClickEntry(QStringLiteral("实验题第15题"));
   ASSERT_EQ(office.viewer.opened.size(), 2);
   EXPECT_NE(office.viewer.opened[1], office.viewer.opened[0]);
-  const office::DocumentModel second = shown(1);
+  const docx::DocumentModel second = shown(1);
   EXPECT_EQ(textOf(second),
             testing::questionText(QStringLiteral("实验题第15题")) + QLatin1Char('\r'));
   EXPECT_TRUE(second.bookmarks().empty());

@@ -93,17 +93,17 @@ struct ColourVisionLab : testing::ShellFixture {
   }
 
   // The document the desktop was last handed, paragraph ends as CR.
-  std::optional<office::DocumentModel> exported() const {
+  std::optional<docx::DocumentModel> exported() const {
     if (office.viewer.opened.isEmpty()) return std::nullopt;
     QFile f(office.viewer.opened.last());
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    office::PackageLimits roomy;
+    docx::PackageLimits roomy;
     roomy.maxStoryLength = 64LL << 20;
     roomy.maxPartSize = 256LL << 20;
     roomy.maxTotalInflated = 512LL << 20;
     roomy.maxInflateRatio = 1 << 20;  // a page of one repeated line packs tight
     roomy.maxMarkup = 64LL << 20;
-    return office::readDocx(f.readAll(), roomy);
+    return docx::readDocx(f.readAll(), roomy);
   }
   void expectExportedAsShown() {
     const QString shown = form.notesText();
@@ -115,9 +115,9 @@ struct ColourVisionLab : testing::ShellFixture {
     // the new document follows it.
     EXPECT_EQ(document->text(0, document->size()),
               QString(shown).replace(kBreak, QStringLiteral("\r")) + QLatin1Char('\r'));
-    for (const office::Element& e : document->elements()) {
-      if (e.kind == office::Element::Kind::ParagraphEnd) {
-        ASSERT_EQ(e.alignment, office::Alignment::Justify);
+    for (const docx::Element& e : document->elements()) {
+      if (e.kind == docx::Element::Kind::ParagraphEnd) {
+        ASSERT_EQ(e.alignment, docx::Alignment::Justify);
       }
     }
   }

@@ -89,12 +89,7 @@ std::shared_ptr<docx::Picture> hugePicture() {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
-  auto picture = std::make_shared<docx::Picture>();
-  picture->data = png;
-  picture->contentType = QStringLiteral("image/png");
-  picture->widthEmu = 2 * docx::kEmuPerInch;  // 192 × 192 at 96 dpi
-  picture->heightEmu = 2 * docx::kEmuPerInch;
-  return picture;
+  return testing::pictureOf(png, 192, 192);
 }
 
 // The first questions that test the preview's bounds: a JPEG of 2,000 ×

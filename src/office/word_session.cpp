@@ -31,13 +31,6 @@ struct EngineContext {
   EngineContext(platform::Clipboard& c, DocumentViewer& v, std::function<QString()> f)
       : clipboard(c), viewer(v), findFolder(std::move(f)) {}
 
-  // Worked out again while it is missing: a temporary folder full at the
-  // start may have room by the next document.
-  const QString& documentFolder() {
-    if (folder.isEmpty()) folder = findFolder();
-    return folder;
-  }
-
   // Reads a file afresh, or reuses the last reading while the file is
   // unchanged: a refusal too, so that a paper reads a bad bank once and not
   // once per question.
@@ -68,8 +61,10 @@ struct EngineContext {
 
   platform::Clipboard& clipboard;
   DocumentViewer& viewer;
+  // Asked again for every document: the folder found for the last one may
+  // since have been removed, opened to others or replaced, or, when none was
+  // found, the temporary folder may have room now.
   std::function<QString()> findFolder;
-  QString folder;
   std::function<void()> writeFailed;
   std::function<void()> openFailed;
   std::weak_ptr<SessionState> lastStarted;
@@ -144,7 +139,7 @@ struct SessionState {
       d->shown = true;
       const auto bytes = writeDocx(d->doc());
       if (!bytes) continue;
-      if (const auto path = writeNewDocument(ctx->documentFolder(), *bytes)) {
+      if (const auto path = writeNewDocument(ctx->findFolder(), *bytes)) {
         // The document stays where it was written.
         if (!ctx->viewer.open(*path) && ctx->openFailed) ctx->openFailed();
       } else if (ctx->writeFailed) {

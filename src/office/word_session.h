@@ -196,8 +196,7 @@ class WordFactory {
 
 // Sessions of the in-process engine. Pictures of copied ranges go to the
 // clipboard, visible documents to `viewer` through the folder that
-// `documentFolder` names, asked at the first document and again at each one
-// while it answers none.
+// `documentFolder` names, asked again for each document.
 class EngineWordFactory final : public WordFactory {
  public:
   EngineWordFactory(platform::Clipboard& clipboard, DocumentViewer& viewer,

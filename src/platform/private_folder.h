@@ -21,7 +21,7 @@ bool ensurePrivateFolder(const QString& folder);
 QString userPrivateFolder();
 
 // userPrivateFolder(), made private when missing. When that name is taken by
-// a folder that is not ours (another user made it first, or it is a link),
+// anything else (another user's folder, one open to others, a link, a file),
 // the first private "<temp>/tessaline-<uid>-XXXXXX" instead, made with
 // mkdtemp when there is none, so that every copy of this user meets in the
 // same one. Empty when the temporary folder itself cannot be trusted.

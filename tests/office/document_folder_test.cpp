@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -18,6 +19,7 @@
 namespace tess::office {
 namespace {
 
+using testing::FolderToTake;
 using testing::NoRuntimeFolder;
 using testing::TakenFolder;
 
@@ -116,6 +118,35 @@ TEST_F(NoRuntimeFolder, TheDocumentFolderIsWorkedOutAgainWhileItIsMissing) {
   ASSERT_EQ(viewer.opened.size(), 1);
   EXPECT_TRUE(viewer.opened[0].startsWith(own() + QLatin1Char('/')));
 }
+
+// The folder spoiled after a document was written there: like a deleted one,
+// it is no reason to fail every later document.
+using TakenAfterADocument = FolderToTake;
+
+TEST_P(TakenAfterADocument, TheNextDocumentsGoIntoAFreshFolderOfOurs) {
+  testing::FakeServices fakes;
+  testing::RecordingViewer viewer;
+  EngineWordFactory word(fakes.clipboard, viewer, defaultDocumentFolder);
+  int told = 0;
+  word.setWriteFailed([&] { ++told; });
+  showADocument(word);
+  ASSERT_EQ(viewer.opened, QStringList{own() + QStringLiteral("/文档1.docx")});
+  take();
+  showADocument(word);
+  showADocument(word);
+  EXPECT_EQ(told, 0);
+  ASSERT_EQ(viewer.opened.size(), 3);
+  const QString fresh = QFileInfo(viewer.opened[1]).path();
+  EXPECT_TRUE(fresh.startsWith(own() + QLatin1Char('-'))) << fresh.toStdString();
+  EXPECT_TRUE(platform::ensurePrivateFolder(fresh));
+  EXPECT_EQ(entries(fresh),
+            (QStringList{QStringLiteral("文档1.docx"), QStringLiteral("文档2.docx")}))
+      << "both later documents are written there";
+  EXPECT_EQ(platform::privateTempFolder(), fresh) << "where a later copy looks too";
+}
+
+INSTANTIATE_TEST_SUITE_P(, TakenAfterADocument, ::testing::ValuesIn(testing::kTakenCases),
+                         testing::takenCaseName);
 
 }  // namespace
 }  // namespace tess::office

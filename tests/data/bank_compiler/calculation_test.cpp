@@ -606,8 +606,15 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         Calculation{"简答题第11题",
                     [] {
-                      return QStringList{gametesOf("AaBb").join(QStringLiteral("、")),
-                                         ratio(std::vector<Fraction>(4, 1))};
+                      // One cell of a spermatogonium is Ab: its sister is Ab too,
+                      // and the other two take the other allele at each locus.
+                      const QString cell = QStringLiteral("Ab");
+                      QString other;
+                      for (QChar c : cell) other += c.isUpper() ? c.toLower() : c.toUpper();
+                      return QStringList{
+                          gametesOf("AaBb").join(QStringLiteral("、")),
+                          ratio(std::vector<Fraction>(4, 1)),
+                          QStringList{cell, other, other}.join(QStringLiteral("、"))};
                     }},
         Calculation{"简答题第16题",
                     [] {

@@ -44,8 +44,11 @@ void cellOutline(QPainter& p, QPointF c) {
 }
 
 // Fibres from the pole to the centromeres at `ends`, drawn over the
-// chromosomes so that each visibly reaches its centromere.
+// chromosomes so that each visibly reaches its centromere. Its half at the
+// centromere runs in a white channel: over a grey arm a grey fibre vanishes.
 void spindle(QPainter& p, QPointF pole, const std::vector<QPointF>& ends) {
+  p.setPen(QPen(Qt::white, 2.0));
+  for (const QPointF& e : ends) p.drawLine(QLineF(pole, e).pointAt(0.5), e);
   p.setPen(QPen(kShade, 0.8));
   for (const QPointF& e : ends) p.drawLine(pole, e);
   for (const QPointF& e : ends) centromere(p, e);

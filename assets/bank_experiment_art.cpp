@@ -64,22 +64,25 @@ QImage phageSteps() {
   p.drawLine(QPointF(314, 125), QPointF(376, 125));
   p.drawLine(QPointF(376, 125), QPointF(380, 40));
   p.setPen(QPen(kShade, 1));
-  p.drawLine(QPointF(312, 65), QPointF(378, 65));
+  p.drawLine(QPointF(311, 52), QPointF(379, 52));
   p.setPen(QPen(kInk, 2));
   p.drawLine(QPointF(364, 24), QPointF(338, 118));
   bacterium(p, QRectF(318, 96, 22, 11));
   bacterium(p, QRectF(348, 104, 22, 11));
-  phage(p, QPointF(325, 72), 5, 30);
-  phage(p, QPointF(368, 74), 5, -20);
-  // The stirring: an arc round the rod, in front of it, clear of the phages.
-  const QRectF swirl(331, 80, 28, 12);
+  phage(p, QPointF(325, 76), 5, 30);
+  phage(p, QPointF(368, 78), 5, -20);
+  // The stirring: the liquid turning, an arc under the surface left of the
+  // rod and clear of it, its head along the arc's end.
+  const QRectF swirl(317, 56, 30, 10);
   QPainterPath stir;
-  stir.arcMoveTo(swirl, 160);
-  stir.arcTo(swirl, 160, 200);
+  stir.arcMoveTo(swirl, 50);
+  stir.arcTo(swirl, 50, 250);
   p.setPen(QPen(kInk, 1));
   p.setBrush(Qt::NoBrush);
   p.drawPath(stir);
-  arrowHead(p, stir.pointAtPercent(0.9), stir.currentPosition());
+  const QPointF tip = stir.currentPosition();
+  const qreal along = qDegreesToRadians(stir.angleAtPercent(1));
+  arrowHead(p, tip - QPointF(qCos(along), -qSin(along)), tip);
   centredText(p, QPointF(345, 150), QStringLiteral("③搅拌"));
   arrow(p, QPointF(388, 80), QPointF(416, 80));
   // ④ centrifuged: supernatant over a pellet of bacteria.

@@ -18,6 +18,22 @@ void pentagon(QPainter& p, QPointF c, qreal r, bool flipped) {
   p.drawPolygon(shape);
 }
 
+// A strand's end, 5′ or 3′, from the left end of its baseline. The font's
+// prime is a speck at the preview's size, so the prime is a drawn stroke.
+constexpr qreal kPrimeWidth = 4;
+void strandEnd(QPainter& p, QPointF baseline, int end) {
+  const QString digit = QString::number(end);
+  text(p, baseline, digit);
+  // A wedge, broad at the top like the printed prime.
+  const QPointF at(baseline.x() + markedWidth(digit) + 1, baseline.y());
+  p.save();
+  p.setPen(QPen(kInk, 0.5));
+  p.setBrush(kInk);
+  p.drawPolygon(QPolygonF(
+      {at + QPointF(1.8, -11.5), at + QPointF(kPrimeWidth, -11.5), at + QPointF(0.6, -6)}));
+  p.restore();
+}
+
 QImage dnaSegment() {
   QImage image = page(380, 250);
   QPainter p(&image);
@@ -103,8 +119,9 @@ QImage translation() {
   // The ribosome: large subunit above, small below the mRNA.
   p.setPen(QPen(kShade, 1.2));
   p.setBrush(QColor(238, 238, 238));
-  p.drawEllipse(QPointF(baseX(4), line - 42), 120, 62);
-  p.drawEllipse(QPointF(baseX(4), line + 18), 100, 22);
+  // Wide enough that its outline passes below the first and the last letter.
+  p.drawEllipse(QPointF(baseX(4), line - 42), 150, 62);
+  p.drawEllipse(QPointF(baseX(4), line + 18), 112, 22);
   // The mRNA strand with its bases and the three codons bracketed.
   p.setPen(QPen(kInk, 2));
   p.drawLine(QPointF(40, line), QPointF(480, line));
@@ -113,9 +130,8 @@ QImage translation() {
     p.drawLine(QPointF(baseX(i), line), QPointF(baseX(i), line - 8));
     centredText(p, QPointF(baseX(i), line - 12), bases.mid(i, 1));
   }
-  const QString fivePrime = QStringLiteral("5′");
-  text(p, QPointF(34 - markedWidth(fivePrime), line + 5), fivePrime);
-  text(p, QPointF(486, line + 5), QStringLiteral("3′"));
+  strandEnd(p, QPointF(32 - markedWidth(QStringLiteral("5")) - kPrimeWidth, line + 5), 5);
+  strandEnd(p, QPointF(486, line + 5), 3);
   text(p, QPointF(440, line + 22), QStringLiteral("mRNA"));
   // The tRNA: anticodon loop, stem and the amino acid at its top.
   const QString anticodon = QStringLiteral("GCU");
@@ -141,7 +157,7 @@ QImage translation() {
   text(p, QPointF(stemX + 24, loopY - 34), QStringLiteral("tRNA"));
   text(p, QPointF(baseX(-1) - 64, line - 70), QStringLiteral("核糖体"));
   p.setPen(QPen(kInk, 0.8));
-  p.drawLine(QPointF(baseX(-1) - 16, line - 74), QPointF(baseX(0) + 4, line - 74));
+  p.drawLine(QPointF(baseX(-1) - 16, line - 74), QPointF(baseX(-1) + 14, line - 74));
   return image;
 }
 

@@ -226,12 +226,21 @@ QString letters(const std::vector<bool>& holds) {
 
 // ---- Strands ------------------------------------------------------------
 
-// The RNA read from a DNA template, and the partner of an RNA triplet.
+// The RNA read from a DNA template, the partner of a DNA strand and that of
+// an RNA triplet.
 QString transcribe(const QString& templateStrand) {
   QString out;
   for (QChar c : templateStrand) {
     const char b = c.toLatin1();
     out += b == 'T' ? u'A' : b == 'A' ? u'U' : b == 'C' ? u'G' : b == 'G' ? u'C' : c.unicode();
+  }
+  return out;
+}
+QString pairDna(const QString& dna) {
+  QString out;
+  for (QChar c : dna) {
+    const char b = c.toLatin1();
+    out += b == 'A' ? u'T' : b == 'T' ? u'A' : b == 'C' ? u'G' : b == 'G' ? u'C' : c.unicode();
   }
   return out;
 }
@@ -597,8 +606,15 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         Calculation{"简答题第11题",
                     [] {
-                      return QStringList{gametesOf("AaBb").join(QStringLiteral("、")),
-                                         ratio(std::vector<Fraction>(4, 1))};
+                      // One cell of a spermatogonium is Ab: its sister is Ab too,
+                      // and the other two take the other allele at each locus.
+                      const QString cell = QStringLiteral("Ab");
+                      QString other;
+                      for (QChar c : cell) other += c.isUpper() ? c.toLower() : c.toUpper();
+                      return QStringList{
+                          gametesOf("AaBb").join(QStringLiteral("、")),
+                          ratio(std::vector<Fraction>(4, 1)),
+                          QStringList{cell, other, other}.join(QStringLiteral("、"))};
                     }},
         Calculation{"简答题第16题",
                     [] {
@@ -607,8 +623,10 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         Calculation{"简答题第18题",
                     [] {
-                      const QString mrna = transcribe(QStringLiteral("TAC GGT CCA"));
-                      return QStringList{mrna, pairRna(mrna.section(QLatin1Char(' '), 1, 1))};
+                      const QString templateStrand = QStringLiteral("TAC GGT CCA");
+                      const QString mrna = transcribe(templateStrand);
+                      return QStringList{mrna, pairDna(templateStrand),
+                                         pairRna(mrna.section(QLatin1Char(' '), 1, 1))};
                     }},
         Calculation{"简答题第20题",
                     [] {

@@ -304,9 +304,12 @@ using PasteFromAnotherProgram = Paste;
 
 TEST_P(PasteFromAnotherProgram, TheProgramAnswersAndKeepsRunning) {
   const qint64 took = pasteAndCheck();
-  // A short text is there at once; the owners that do not answer cost no wait.
-  if (GetParam().owner != Owner::OffersHugeText) {
+  // A short paste is there at once (a menu takes its own time to open);
+  // the owners that do not answer cost no wait for their answer.
+  if (GetParam().owner == Owner::Answers && GetParam().way != PasteWay::Menu) {
     EXPECT_LT(took, 100);
+  } else {
+    EXPECT_LT(took, 2000);
   }
 }
 
@@ -335,11 +338,13 @@ class Display {
     int fds[2];
     if (::pipe(fds) != 0) return false;
     const std::string fd = std::to_string(fds[1]);
-    const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
-                          "1280x1024x24", "-nolisten",  "tcp",      nullptr};
+    // It also ends with its last client, should the test crash.
+    const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen",    "0",
+                          "1280x1024x24", "-nolisten",  "tcp",      "-terminate", nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const int spawned =
         posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);

@@ -1,13 +1,9 @@
 #include "ui/letter_box.h"
 
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <algorithm>
 
 #include "ui/colours.h"
 #include "ui/controls.h"
@@ -40,19 +36,14 @@ std::optional<int> TypedCharacter(const QKeyEvent& event) {
   return static_cast<int>(text.at(0).unicode());
 }
 
-FilteredBox::FilteredBox(QWidget* parent, KeyRule rule) : QLineEdit(parent), rule_(rule) {
+FilteredBox::FilteredBox(QWidget* parent, KeyRule rule) : TextBox(parent), rule_(rule) {
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setAcceptDrops(false);
 }
 
 void FilteredBox::keyPressEvent(QKeyEvent* event) {
   const std::optional<int> typed = TypedCharacter(*event);
-  // Ctrl+V types a character the rule drops; Shift+Insert types none.
-  if (!typed && event->matches(QKeySequence::Paste)) {
-    pasteFrom(QClipboard::Clipboard);
-    event->accept();
-    return;
-  }
+  // Ctrl+V types a character the rule drops; Shift+Insert types none and pastes.
   if (typed && (event->text().size() > 1 || !takes(*typed))) {
     event->accept();  // discarded: nothing changes
     return;
@@ -63,60 +54,10 @@ void FilteredBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  QLineEdit::keyPressEvent(event);
+  TextBox::keyPressEvent(event);
 }
 
 bool FilteredBox::takes(int code) const { return rule_(static_cast<std::int16_t>(code)) != 0; }
-
-QString FilteredBox::clipboardText(QClipboard::Mode mode) const {
-  const QClipboard* clipboard = QGuiApplication::clipboard();
-  if (mode == QClipboard::Selection && !clipboard->supportsSelection()) return {};
-  return clipboard->text(mode);
-}
-
-void FilteredBox::pasteFrom(QClipboard::Mode mode) { pasteText(clipboardText(mode)); }
-
-void FilteredBox::pasteText(const QString& pasted) {
-  if (isReadOnly()) return;
-  QString text = pastable(pasted);
-  // As when only discarded characters are typed: nothing changes.
-  if (text.isEmpty()) return;
-  // The line edit would cut between the two halves of a pair.
-  const qsizetype room = maxLength() - (this->text().size() - selectedText().size());
-  if (text.size() > room) {
-    qsizetype cut = std::max<qsizetype>(room, 0);
-    if (cut > 0 && text.at(cut - 1).isHighSurrogate() && text.at(cut).isLowSurrogate()) --cut;
-    text.truncate(cut);
-    if (text.isEmpty() && !hasSelectedText()) return;  // a full box stays as it is
-  }
-  insert(text);
-}
-
-void FilteredBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::MiddleButton) {
-    // Read once: an owner that does not answer costs the clipboard's time-out.
-    const QString selection = clipboardText(QClipboard::Selection);
-    if (!selection.isEmpty()) deselect();
-    pasteText(selection);
-    event->accept();
-    return;
-  }
-  QLineEdit::mouseReleaseEvent(event);
-}
-
-void FilteredBox::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = createStandardContextMenu();
-  // The menu's Paste is the action wired (by name) to the line edit's own paste.
-  for (QAction* action : menu->actions()) {
-    if (QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
-      QObject::connect(action, &QAction::triggered, this,
-                       [this] { pasteFrom(QClipboard::Clipboard); });
-    }
-  }
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(event->globalPos());
-  event->accept();
-}
 
 void FilteredBox::inputMethodEvent(QInputMethodEvent* event) { event->accept(); }
 
@@ -167,44 +108,6 @@ GenotypeBox::GenotypeBox(QWidget* parent, platform::Clipboard* clipboard)
   setMaxLength(kMaxLength);
   setContextMenuPolicy(Qt::NoContextMenu);
   setAcceptDrops(true);
-}
-
-namespace {
-bool bringsLetters(const QDropEvent& event) {
-  return event.mimeData() && !FilteredLetters(event.mimeData()->text()).isEmpty();
-}
-}  // namespace
-
-void GenotypeBox::dragEnterEvent(QDragEnterEvent* event) {
-  if (bringsLetters(*event)) {
-    LetterBox::dragEnterEvent(event);
-  } else {
-    event->ignore();
-  }
-}
-
-void GenotypeBox::dragMoveEvent(QDragMoveEvent* event) {
-  if (bringsLetters(*event)) {
-    LetterBox::dragMoveEvent(event);
-  } else {
-    event->ignore();
-  }
-}
-
-void GenotypeBox::dropEvent(QDropEvent* event) {
-  if (!bringsLetters(*event)) {
-    event->ignore();
-    return;
-  }
-  // The box's own drop (a move inside it included) with the letters alone.
-  QMimeData letters;
-  letters.setText(FilteredLetters(event->mimeData()->text()));
-  QDropEvent filtered(event->position(), event->possibleActions(), &letters, event->buttons(),
-                      event->modifiers(), event->type());
-  filtered.setDropAction(event->dropAction());
-  LetterBox::dropEvent(&filtered);
-  event->setDropAction(filtered.dropAction());
-  event->setAccepted(filtered.isAccepted());
 }
 
 void GenotypeBox::setGenotypeLook(qreal pointSize) {

@@ -2,12 +2,11 @@
 // Text boxes that take only the characters their rule lets through: the
 // genotype boxes of the pea laboratories, the strand boxes and the draw-count box.
 
-#include <QClipboard>
-#include <QLineEdit>
 #include <cstdint>
 #include <optional>
 
 #include "platform/services.h"
+#include "ui/text_box.h"
 
 class QKeyEvent;
 
@@ -35,10 +34,9 @@ using KeyRule = std::int16_t (*)(std::int16_t code);
 
 // A box that takes only the typed characters its rule lets through; keys
 // that type no character keep their effect. Input-method text and drops
-// never reach it. A paste (Shift+Insert, the middle button, the menu) brings
-// its pastable() text, cut at the box's maximum length between characters:
-// a surrogate pair that does not fit stays out whole.
-class FilteredBox : public QLineEdit {
+// never reach it. A paste (Shift+Insert, the middle button, the menu) is a
+// TextBox's paste.
+class FilteredBox : public TextBox {
   Q_OBJECT
  public:
   FilteredBox(QWidget* parent, KeyRule rule);
@@ -46,22 +44,11 @@ class FilteredBox : public QLineEdit {
  protected:
   // Whether the typed character `code` goes into the box.
   virtual bool takes(int code) const;
-  // What the box takes of a pasted `text`; nothing changes when it is empty.
-  virtual QString pastable(const QString& text) const { return text; }
-  // The text a paste from `mode` brings; empty where the platform has no
-  // such clipboard (the selection outside X11).
-  virtual QString clipboardText(QClipboard::Mode mode) const;
 
   void keyPressEvent(QKeyEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
-  void pasteFrom(QClipboard::Mode mode);
-  // Takes the pastable() part of `pasted`, which the clipboard brought.
-  void pasteText(const QString& pasted);
-
   KeyRule rule_;
 };
 
@@ -92,7 +79,8 @@ class DigitBox : public FilteredBox {
 // A genotype box: at most six letters, and a right-button press empties the
 // clipboard instead of opening a context menu (RightClickClipboardGuard). A
 // paste (Shift+Insert, the middle button) or a drop brings only its
-// FilteredLetters, so no way in passes what typing would not.
+// FilteredLetters, so no way in passes what typing would not; a drag is
+// taken on its offering text, which is read only at the drop.
 class GenotypeBox : public LetterBox {
   Q_OBJECT
  public:
@@ -107,9 +95,6 @@ class GenotypeBox : public LetterBox {
   QString pastable(const QString& text) const override { return FilteredLetters(text); }
   void mousePressEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
 
  private:
   void RightClickClipboardGuard();

@@ -26,9 +26,14 @@ NotesReading ReadNotes(const QString& path) {
   // Each line is decoded with its CR LF behind it: a first byte that the line
   // end cuts off reads as U+FFFD and the decoder starts the next line afresh.
   qsizetype lines = 0;
+  qsizetype characters = 0;  // as the box counts them, a line break as one
   const auto addLine = [&](QByteArrayView line) {
     const QString decoded = gbk.decode(line);
-    if (decoded.size() > kMaxNotesLineLength || ++lines > kMaxNotesLines) return false;
+    characters += decoded.size() + 1;
+    if (decoded.size() > kMaxNotesLineLength || ++lines > kMaxNotesLines ||
+        characters > kMaxNotesLength) {
+      return false;
+    }
     reading.text += decoded;
     reading.text += gbk.decode(kBreak);
     return true;

@@ -15,7 +15,7 @@ constexpr qint64 kMaxNotesBytes = 1 << 20;
 // What the notes box holds at most, far above the real notes (54 lines, none
 // of 500 characters): the box's layout grows faster than its longest line
 // and its memory with its lines. A file past them is refused whole.
-constexpr qsizetype kMaxNotesLength = kMaxNotesBytes;  // characters
+constexpr qsizetype kMaxNotesLength = kMaxNotesBytes;  // characters, a line break as one
 constexpr qsizetype kMaxNotesLineLength = 4096;        // characters, the line break left out
 constexpr qsizetype kMaxNotesLines = 1 << 15;
 
@@ -26,7 +26,8 @@ struct NotesReading {
   // False when the file is no regular file, is larger than kMaxNotesBytes,
   // could not be opened or not be read to its end; the text then holds the
   // lines read before. False too, and no text, for a file of a line longer
-  // than kMaxNotesLineLength or of more than kMaxNotesLines lines.
+  // than kMaxNotesLineLength, of more than kMaxNotesLines lines or of more
+  // than kMaxNotesLength characters with a line break after every line.
   bool complete = false;
 };
 

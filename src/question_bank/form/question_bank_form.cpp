@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -126,7 +125,8 @@ void QuestionBankForm::layOutControls(QWidget* w) {
   c->Frame2 = addFrame(w, "Frame2", 2520, 7035, 7350, 1095);
   c->Label4 = addGreenLabel(c->Frame2, "Label4", QStringLiteral("智能组卷试卷题头设置"), 240, 285,
                             2295, 255, false);
-  c->Text6 = new QLineEdit(QStringLiteral("Kelm高中生物遗传规律测试题"), c->Frame2);
+  c->Text6 = new ui::TextBox(c->Frame2);
+  c->Text6->setText(QStringLiteral("Kelm高中生物遗传规律测试题"));
   ui::place(c->Text6, "Text6", 180, 615, 2865, 270);
   c->Text6->setMaxLength(15);
   c->Text6->setCursorPosition(0);

@@ -139,6 +139,12 @@ const BoundCase kBoundCases[] = {
     {"most_lines", QByteArray("x\n").repeated(kMaxNotesLines), true},
     {"a_line_too_many", QByteArray("x\n").repeated(kMaxNotesLines) + "x", false},
     {"a_megabyte_of_line_feeds", QByteArray(kMaxNotesBytes, '\n'), false},
+    // The box holds a line break after the last line too.
+    {"most_characters", (QByteArray(kMaxNotesLineLength - 1, 'a') + "\n").repeated(256), true},
+    {"a_character_too_many",
+     (QByteArray(kMaxNotesLineLength - 1, 'a') + "\n").repeated(255) +
+         QByteArray(kMaxNotesLineLength, 'a'),
+     false},
 };
 
 using NotesBounds = NotesIn<BoundCase>;

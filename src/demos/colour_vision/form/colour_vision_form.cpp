@@ -1,5 +1,8 @@
 #include "demos/colour_vision/form/colour_vision_form.h"
 
+#include <QDragLeaveEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -21,50 +24,152 @@ ui::JCButton* addButton(QWidget* w, const char* name, const QString& caption, in
   return ui::addButton(w, name, caption, x, 8160, 1260, 495, ui::kBrightGreen, Qt::white);
 }
 
-// The notes box takes a paste or a drop only while it stays within the
-// bounds of the notes: past them, one paste could freeze the form for a
-// minute or take gigabytes.
+// Line ends as the box takes them: CR LF, CR, LF, U+2029 and Qt's frame marks.
+bool isBreak(QChar ch) {
+  return ch == u'\r' || ch == u'\n' || ch == QChar::ParagraphSeparator || ch == QChar(0xFDD0) ||
+         ch == QChar(0xFDD1);
+}
+
+// The notes box takes what is pasted, dropped or typed only while it stays
+// within the bounds of the notes: past them, one paste could freeze the
+// form for a minute or take gigabytes. A key that joins two lines counts
+// too. A paste or a drop reads the offered text once and inserts it here:
+// Qt's own insertion asks the offering program again, and crashes when that
+// one has gone or does not answer in time.
 class NotesBox final : public QPlainTextEdit {
  public:
   using QPlainTextEdit::QPlainTextEdit;
 
  protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override { return source->hasText(); }
+
   void insertFromMimeData(const QMimeData* source) override {
-    if (source->hasText() && !fits(source->text())) return;
-    QPlainTextEdit::insertFromMimeData(source);
+    const QString text = source->text();
+    const QTextCursor cursor = textCursor();
+    if (text.isEmpty() || !fits(cursor.selectionStart(), cursor.selectionEnd(), text)) return;
+    insertPlainText(text);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!isReadOnly() && !keyKeepsBounds(*event)) {
+      event->accept();
+      return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+  }
+
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    const QTextCursor cursor = textCursor();
+    const QString commit = event->commitString();
+    if (!commit.isEmpty() && !fits(cursor.selectionStart(), cursor.selectionEnd(), commit)) {
+      QInputMethodEvent composing(event->preeditString(), event->attributes());
+      QPlainTextEdit::inputMethodEvent(&composing);
+      return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+  }
+
+  void dropEvent(QDropEvent* event) override {
+    const QString text = event->mimeData()->text();
+    QTextCursor at = cursorForPosition(event->position().toPoint());
+    const QTextCursor cursor = textCursor();
+    const bool moved = event->source() == this && event->dropAction() == Qt::MoveAction;
+    const bool taken =
+        !isReadOnly() && !text.isEmpty() &&
+        (moved ? moveFits(cursor.selectionStart(), cursor.selectionEnd(), at.position())
+               : fits(at.position(), at.position(), text));
+    // Takes Qt's drop caret away.
+    QDragLeaveEvent leave;
+    QPlainTextEdit::dragLeaveEvent(&leave);
+    if (!taken) {
+      event->ignore();
+      return;
+    }
+    at.beginEditBlock();
+    if (moved) textCursor().removeSelectedText();
+    at.insertText(text);
+    at.endEditBlock();
+    setTextCursor(at);
+    event->acceptProposedAction();
   }
 
  private:
   // Whether the box stays within the bounds with `text` in place of the
-  // selection; line ends as the box takes them: CR LF, CR, LF, U+2029.
-  bool fits(const QString& text) const {
-    const QTextCursor cursor = textCursor();
-    const int start = cursor.selectionStart();
-    const int end = cursor.selectionEnd();
-    if (document()->characterCount() - 1 - (end - start) + text.size() > kMaxNotesLength) {
-      return false;
-    }
-    // The first and the last pasted line join what stands before and after.
+  // characters from `start` to `end`.
+  bool fits(int start, int end, const QString& text) const {
     const QTextBlock first = document()->findBlock(start);
     const QTextBlock last = document()->findBlock(end);
+    return spanFits(first, last,
+                    first.text().left(start - first.position()) + text +
+                        last.text().mid(end - last.position()));
+  }
+
+  // Whether it does once the characters from `start` to `end` are moved to `to`.
+  bool moveFits(int start, int end, int to) const {
+    if (to >= start && to <= end) return true;
+    const QTextBlock first = document()->findBlock(std::min(start, to));
+    const QTextBlock last = document()->findBlock(std::max(end, to));
+    QTextCursor span(document());
+    span.setPosition(first.position());
+    span.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    const QString text = span.selectedText();
+    const int base = first.position();
+    const QString moved = text.mid(start - base, end - start);
+    return spanFits(first, last,
+                    to < start ? text.left(to - base) + moved + text.mid(to - base, start - to) +
+                                     text.mid(end - base)
+                               : text.left(start - base) + text.mid(end - base, to - end) + moved +
+                                     text.mid(to - base));
+  }
+
+  // Whether it does with the lines from `first` to `last` replaced by `lines`.
+  bool spanFits(const QTextBlock& first, const QTextBlock& last, const QString& lines) const {
+    qsizetype length = 0;
     qsizetype breaks = 0;
-    qsizetype line = start - first.position();
-    qsizetype longest = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      const QChar ch = text[i];
-      if (ch != u'\r' && ch != u'\n' && ch != QChar::ParagraphSeparator) {
-        ++line;
+    qsizetype line = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      ++length;
+      if (!isBreak(lines[i])) {
+        if (++line > kMaxNotesLineLength) return false;
         continue;
       }
-      if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-      longest = std::max(longest, line);
+      if (lines[i] == u'\r' && i + 1 < lines.size() && lines[i + 1] == u'\n') ++i;
       line = 0;
       ++breaks;
     }
-    longest = std::max(longest, line + last.position() + last.length() - 1 - end);
-    const qsizetype lines =
-        document()->blockCount() - (last.blockNumber() - first.blockNumber()) + breaks;
-    return longest <= kMaxNotesLineLength && lines <= kMaxNotesLines;
+    const QTextDocument& notes = *document();
+    const qsizetype replaced = last.position() + last.length() - 1 - first.position();
+    if (notes.characterCount() - 1 - replaced + length > kMaxNotesLength) return false;
+    // The empty line after the last line break is no line of the notes.
+    const bool endsEmpty = last == notes.lastBlock() ? line == 0 : notes.lastBlock().length() == 1;
+    const qsizetype count = notes.blockCount() - (last.blockNumber() - first.blockNumber() + 1) +
+                            breaks + 1 - (endsEmpty ? 1 : 0);
+    return count <= kMaxNotesLines;
+  }
+
+  // Whether the edit of a key press keeps the bounds: the text it types in
+  // place of the selection, or what a deleting key takes out, which may
+  // join two lines. Pastes are checked as they are read.
+  bool keyKeepsBounds(const QKeyEvent& event) const {
+    QTextCursor cursor = textCursor();
+    const auto removes = [&](QTextCursor::MoveOperation move) {
+      if (!cursor.hasSelection()) cursor.movePosition(move, QTextCursor::KeepAnchor);
+      return fits(cursor.selectionStart(), cursor.selectionEnd(), QString());
+    };
+    if (event.matches(QKeySequence::Cut)) return removes(QTextCursor::NoMove);
+    if (event.matches(QKeySequence::Delete)) return removes(QTextCursor::NextCharacter);
+    if (event.matches(QKeySequence::DeleteEndOfWord)) return removes(QTextCursor::NextWord);
+    if (event.matches(QKeySequence::DeleteStartOfWord)) return removes(QTextCursor::PreviousWord);
+    if (event.key() == Qt::Key_Backspace) return removes(QTextCursor::PreviousCharacter);
+    QString typed = event.text();
+    if (event.matches(QKeySequence::InsertParagraphSeparator)) {
+      typed = QStringLiteral("\n");
+    } else if (event.matches(QKeySequence::InsertLineSeparator)) {
+      typed = QChar(QChar::LineSeparator);
+    } else if (typed.isEmpty() || (!typed[0].isPrint() && typed[0] != u'\t')) {
+      return true;
+    }
+    return fits(cursor.selectionStart(), cursor.selectionEnd(), typed);
   }
 };
 

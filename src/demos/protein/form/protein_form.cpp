@@ -45,6 +45,7 @@ QComboBox* addAminoAcidList(QWidget* w, const char* name, int x) {
   auto* combo = new QComboBox(w);
   ui::place(combo, name, x, 6915, 1095, 300);
   combo->setEditable(true);
+  combo->setLineEdit(new ui::TextBox(combo));
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setCompleter(nullptr);
   combo->setEditText(QStringLiteral("Combo1"));

@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include "demos/colour_vision/notes.h"
 #include "docx/docx.h"
@@ -316,6 +318,138 @@ TEST_F(ColourVisionLab, APasteThatWouldPassTheBoxsBoundsChangesNothing) {
     click("Image3");
   }
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// The three ways text reaches the notes box.
+enum class Entry { Paste, Drop, Typing };
+
+// The bounds hold exactly, in the box as in the file: each case stands at a
+// bound, or one past it. A line break after the last line leaves an empty
+// line that is no line of the notes.
+TEST_F(ColourVisionLab, TheBoxsBoundsHoldExactlyForPastesDropsAndTyping) {
+  const QByteArray letters(kMaxNotesLineLength - 1, 'a');
+  const QByteArray fullLines = (letters + "\n").repeated(256);  // 1,048,576 characters
+  const struct {
+    const char* name;
+    QByteArray notes;
+    int line, column;  // where the text goes; line -1 for after the last line break
+    QString text;
+    bool taken;
+  } cases[] = {
+      {"most lines, a letter in a line", QByteArray("x\n").repeated(kMaxNotesLines), 0, 0,
+       QStringLiteral("Q"), true},
+      {"most lines, a line too many", QByteArray("x\n").repeated(kMaxNotesLines), 0, 0,
+       QStringLiteral("\n"), false},
+      {"most lines, a letter after them", QByteArray("x\n").repeated(kMaxNotesLines), -1, 0,
+       QStringLiteral("Q"), false},
+      {"a line fewer, a new line", QByteArray("x\n").repeated(kMaxNotesLines - 1), 0, 0,
+       QStringLiteral("\n"), true},
+      {"a line fewer, two lines", QByteArray("x\n").repeated(kMaxNotesLines - 1), 0, 1,
+       QStringLiteral("Q\nR"), true},
+      {"a line fewer, three lines", QByteArray("x\n").repeated(kMaxNotesLines - 1), 0, 1,
+       QStringLiteral("Q\nR\nS"), false},
+      {"the longest line", letters + "\nb\n", 0, 7, QStringLiteral("Q"), true},
+      {"a line too long", letters + "a\nb\n", 0, 7, QStringLiteral("Q"), false},
+      {"the longest line, joined", letters + "\nb\n", 0, 0, QStringLiteral("Q\nb"), true},
+      {"a line too long, joined", letters + "\nb\n", 0, 0, QStringLiteral("Q\nbb"), false},
+      {"most characters", fullLines.chopped(2) + "\n", 5, 0, QStringLiteral("Q"), true},
+      {"a character too many", fullLines, 5, 0, QStringLiteral("Q"), false},
+  };
+  for (const Entry entry : {Entry::Paste, Entry::Drop, Entry::Typing}) {
+    for (const auto& c : cases) {
+      // Typing takes one key at a time; only single keys are typed.
+      if (entry == Entry::Typing && c.text.size() > 1) continue;
+      SCOPED_TRACE(std::string(c.name) + ", by " +
+                   (entry == Entry::Paste  ? "paste"
+                    : entry == Entry::Drop ? "drop"
+                                           : "typing"));
+      writeNotes(c.notes);
+      open();
+      ASSERT_TRUE(messages.shown.empty());
+      QPlainTextEdit* box = notesBox();
+      box->setFocus();
+      QTextCursor at(c.line < 0 ? box->document()->lastBlock()
+                                : box->document()->findBlockByNumber(c.line));
+      at.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, c.column);
+      box->setTextCursor(at);
+      box->ensureCursorVisible();
+      const QString before = box->toPlainText();
+      const int position = at.position();
+      switch (entry) {
+        case Entry::Paste:
+          QGuiApplication::clipboard()->setText(c.text);
+          QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+          break;
+        case Entry::Drop: {
+          QMimeData data;
+          data.setText(c.text);
+          const QPoint point = box->cursorRect(at).center();
+          QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+          QCoreApplication::sendEvent(box->viewport(), &enter);
+          QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+          QCoreApplication::sendEvent(box->viewport(), &drop);
+          break;
+        }
+        case Entry::Typing:
+          if (c.text == QStringLiteral("\n")) {
+            QTest::keyClick(box, Qt::Key_Return);
+          } else {
+            QTest::keyClicks(box, c.text);
+          }
+          break;
+      }
+      EXPECT_TRUE(box->toPlainText() ==
+                  (c.taken ? QString(before).insert(position, c.text) : before));
+      click("Image3");
+    }
+  }
+}
+
+// A key that takes a line break out joins two lines, and is refused as
+// typing is where the joined line would be too long.
+TEST_F(ColourVisionLab, AKeyThatJoinsTwoLinesKeepsTheLineBound) {
+  const QByteArray half(kMaxNotesLineLength / 2, 'a');
+  const struct {
+    const char* name;
+    QByteArray notes;
+    int line;  // the caret stands at its end, or at the next line's start for Backspace
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool joined;
+  } cases[] = {
+      {"Delete, longest line", half + "\n" + half + "\n", 0, Qt::Key_Delete, {}, true},
+      {"Delete, a line too long", half + "\n" + half + "a\n", 0, Qt::Key_Delete, {}, false},
+      {"Backspace, longest line", half + "\n" + half + "\n", 1, Qt::Key_Backspace, {}, true},
+      {"Backspace, a line too long", half + "a\n" + half + "\n", 1, Qt::Key_Backspace, {}, false},
+      {"Ctrl+Delete, a line too long", half + "\n" + half + "a\n", 0, Qt::Key_Delete,
+       Qt::ControlModifier, false},
+      {"Ctrl+Backspace, a line too long", half + "a\n" + half + "\n", 1, Qt::Key_Backspace,
+       Qt::ControlModifier, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeNotes(c.notes);
+    open();
+    QPlainTextEdit* box = notesBox();
+    box->setFocus();
+    QTextCursor at(box->document()->findBlockByNumber(c.line));
+    if (c.key == Qt::Key_Delete) at.movePosition(QTextCursor::EndOfBlock);
+    box->setTextCursor(at);
+    QTest::keyClick(box, c.key, c.modifiers);
+    EXPECT_EQ(box->document()->blockCount(), c.joined ? 2 : 3);
+    click("Image3");
+  }
+}
+
+// Input-method text is typing too.
+TEST_F(ColourVisionLab, AnInputMethodCommitPastTheLineBoundIsRefused) {
+  writeNotes(QByteArray(kMaxNotesLineLength - 1, 'a') + "\n");
+  open();
+  notesBox()->setFocus();
+  commit(QStringLiteral("色"));
+  commit(QStringLiteral("盲"));
+  EXPECT_TRUE(form.notesText() ==
+              QStringLiteral("色") + QString(kMaxNotesLineLength - 1, QLatin1Char('a')) + kBreak);
 }
 
 // --- Export ----------------------------------------------------------------

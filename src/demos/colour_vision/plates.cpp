@@ -179,8 +179,8 @@ QPainterPath rabbit() {
   QPainterPath r = ellipse({-8, 26}, 33, 25, -12);  // body
   r = r.united(ellipse({22, -8}, 17, 16));          // head
   r = r.united(ellipse({10, 4}, 9, 12, 30));        // neck
-  r = r.united(ellipse({0, -44}, 9, 24, -28));      // ears
-  r = r.united(ellipse({34, -47}, 9, 24, 16));
+  r = r.united(ellipse({-2, -46}, 11.5, 28, -24));  // ears
+  r = r.united(ellipse({38, -50}, 11.5, 28, 14));
   r = r.united(ellipse({-40, 34}, 10, 10));           // tail
   r = r.united(ellipse({18, 48}, 14, 6));             // fore paw
   return r.subtracted(ellipse({28, -11}, 3.5, 3.5));  // the eye
@@ -305,7 +305,9 @@ const PlateDesign& plateDesign(int plate) {
   // weakness. The weak plates change the cones less. Plates 2 and 4 set the
   // figure's light so that protans and deutans see its dots about as much
   // darker and lighter than the ground's; their digits are bold, plate 4's
-  // less, since more of its dots would tip that balance.
+  // less, since more of its dots would tip that balance. Plate 12's rabbit
+  // lies as far along its protan line as the fade for protanomaly lets it,
+  // on a ground a shade darker, so that it is no lighter than it was.
   static const std::array<PlateDesign, kPlateCount> designs{{
       {qRgb(120, 140, 170), {{Glyphs, Nobody, 0.25, 0.05, -0.72}}},
       {qRgb(155, 170, 120), {{Glyphs, ProtansAndDeutans, 0.079, -0.055, 0.012, 10}}},
@@ -318,7 +320,7 @@ const PlateDesign& plateDesign(int plate) {
       {qRgb(100, 180, 220), {{Glyphs, Deutans, 0, -0.12}}, true},
       {qRgb(110, 170, 120), {{Glyphs, Deutans, 0, -0.4}}},
       {qRgb(100, 150, 150), {{Goldfish, Protans, 0.5}}},
-      {qRgb(150, 170, 150), {{Rabbit, Protans, 0.13}, {Duck, Nobody, 0.1, 0.05, -0.75}}, true},
+      {qRgb(149, 169, 149), {{Rabbit, Protans, 0.14}, {Duck, Nobody, 0.1, 0.05, -0.75}}, true},
       {qRgb(150, 170, 100), {{Glyphs, Deutans, 0, -0.35}}},
       {qRgb(130, 150, 110), {{Glyphs, Protans, 0.45}}},
   }};

@@ -92,12 +92,12 @@ std::vector<Dot> packDots(Draws& draws, DotSizes sizes) {
   return dots;
 }
 
-QPainterPath glyphOutline(const QString& text) {
+QPainterPath glyphOutline(const QString& text, QFont::Weight weight, double spacing) {
   QFont font(QString::fromLatin1(kLettering.family));
-  font.setWeight(kLettering.weight);
+  font.setWeight(weight);
   font.setPixelSize(100);
   // The blanks between digits would cost height in a full row.
-  font.setLetterSpacing(QFont::AbsoluteSpacing, kLettering.spacing);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
   QPainterPath path;
   path.addText(0, 0, font, text);
   return path;
@@ -120,6 +120,31 @@ QPainterPath fitted(const QPainterPath& path, const QRectF& box) {
   t.translate(box.center().x(), box.center().y());
   t.scale(scale, scale);
   t.translate(-bounds.center().x(), -bounds.center().y());
+  return t.map(path);
+}
+
+// How far from the centre bold digits reach, a little inside the margin the
+// figures keep from the edge of the dots.
+constexpr double kBoldReach = 97;
+// The width added to bold digits narrows their counters. A row of three,
+// whose digits are the narrowest, starts from the regular face and stands a
+// little farther apart, so that every counter and gap stays open by about
+// two dots.
+constexpr double kBoldRowSpacing = 14;
+
+// Scales `path` about the centre of the plate until its farthest point lies
+// `reach` from it.
+QPainterPath reaching(const QPainterPath& path, double reach) {
+  double farthest = 0;
+  for (const QPolygonF& polygon : path.toFillPolygons()) {
+    for (const QPointF& p : polygon)
+      farthest = std::max(farthest, QLineF(p, kPlateCentre).length());
+  }
+  const double scale = reach / farthest;
+  QTransform t;
+  t.translate(kPlateCentre.x(), kPlateCentre.y());
+  t.scale(scale, scale);
+  t.translate(-kPlateCentre.x(), -kPlateCentre.y());
   return t.map(path);
 }
 
@@ -154,8 +179,8 @@ QPainterPath rabbit() {
   QPainterPath r = ellipse({-8, 26}, 33, 25, -12);  // body
   r = r.united(ellipse({22, -8}, 17, 16));          // head
   r = r.united(ellipse({10, 4}, 9, 12, 30));        // neck
-  r = r.united(ellipse({0, -44}, 9, 24, -28));      // ears
-  r = r.united(ellipse({34, -47}, 9, 24, 16));
+  r = r.united(ellipse({-2, -46}, 11.5, 28, -24));  // ears
+  r = r.united(ellipse({38, -50}, 11.5, 28, 14));
   r = r.united(ellipse({-40, 34}, 10, 10));           // tail
   r = r.united(ellipse({18, 48}, 14, 6));             // fore paw
   return r.subtracted(ellipse({28, -11}, 3.5, 3.5));  // the eye
@@ -279,12 +304,15 @@ const PlateDesign& plateDesign(int plate) {
   // the L, M and S cones against the ground; whether the plate is for colour
   // weakness. The weak plates change the cones less. Plates 2 and 4 set the
   // figure's light so that protans and deutans see its dots about as much
-  // darker and lighter than the ground's.
+  // darker and lighter than the ground's; their digits are bold, plate 4's
+  // less, since more of its dots would tip that balance. Plate 12's rabbit
+  // lies as far along its protan line as the fade for protanomaly lets it,
+  // on a ground a shade darker, so that it is no lighter than it was.
   static const std::array<PlateDesign, kPlateCount> designs{{
       {qRgb(120, 140, 170), {{Glyphs, Nobody, 0.25, 0.05, -0.72}}},
-      {qRgb(155, 170, 120), {{Glyphs, ProtansAndDeutans, 0.079, -0.055, 0.012}}},
+      {qRgb(155, 170, 120), {{Glyphs, ProtansAndDeutans, 0.079, -0.055, 0.012, 10}}},
       {qRgb(110, 140, 110), {{Glyphs, Protans, 0.45}}},
-      {qRgb(125, 140, 100), {{Glyphs, ProtansAndDeutans, 0.04, -0.1, -0.03}}},
+      {qRgb(125, 140, 100), {{Glyphs, ProtansAndDeutans, 0.04, -0.1, -0.03, 6}}},
       {qRgb(200, 200, 140), {{Glyphs, Deutans, 0, -0.1}}, true},
       {qRgb(200, 160, 120), {{Glyphs, Protans, -0.12}}, true},
       {qRgb(120, 150, 80), {{Glyphs, Protans, 0.5}}},
@@ -292,7 +320,7 @@ const PlateDesign& plateDesign(int plate) {
       {qRgb(100, 180, 220), {{Glyphs, Deutans, 0, -0.12}}, true},
       {qRgb(110, 170, 120), {{Glyphs, Deutans, 0, -0.4}}},
       {qRgb(100, 150, 150), {{Goldfish, Protans, 0.5}}},
-      {qRgb(150, 170, 150), {{Rabbit, Protans, 0.13}, {Duck, Nobody, 0.1, 0.05, -0.75}}, true},
+      {qRgb(149, 169, 149), {{Rabbit, Protans, 0.14}, {Duck, Nobody, 0.1, 0.05, -0.75}}, true},
       {qRgb(150, 170, 100), {{Glyphs, Deutans, 0, -0.35}}},
       {qRgb(130, 150, 110), {{Glyphs, Protans, 0.45}}},
   }};
@@ -300,12 +328,21 @@ const PlateDesign& plateDesign(int plate) {
 }
 
 QPainterPath figureOutline(int plate, int figure) {
-  const PlateDesign& design = plateDesign(plate);
-  const Shape shape = design.figures.at(size_t(figure)).shape;
+  const FigureDesign& design = plateDesign(plate).figures.at(size_t(figure));
+  const Shape shape = design.shape;
   const QString glyphs = readByNormalVision(plate).remove(QLatin1Char(' '));
   const QRectF box = figureBox(shape, glyphs);
   switch (shape) {
-    case Shape::Glyphs: return thickened(fitted(glyphOutline(glyphs), box), kLettering.stroke);
+    case Shape::Glyphs: {
+      if (design.boldStroke == 0) {
+        const QPainterPath lettering = glyphOutline(glyphs, kLettering.weight, kLettering.spacing);
+        return thickened(fitted(lettering, box), kLettering.stroke);
+      }
+      const bool row = glyphs.size() >= 3;
+      const QPainterPath lettering = glyphOutline(glyphs, row ? QFont::Normal : kLettering.weight,
+                                                  row ? kBoldRowSpacing : kLettering.spacing);
+      return reaching(thickened(fitted(lettering, box), design.boldStroke), kBoldReach);
+    }
     case Shape::Goldfish: return fitted(goldfish(), box);
     case Shape::Rabbit: return fitted(rabbit(), box);
     case Shape::Duck: return fitted(duck(), box);

@@ -54,6 +54,10 @@ struct FigureDesign {
   double lContrast = 0;
   double mContrast = 0;
   double sContrast = 0;
+  // Digits whose colour is held back by hiding them from both types read by
+  // their shape: the width added to every stroke, the digits then set as
+  // large as the circle lets them be. 0 for the common lettering.
+  double boldStroke = 0;
 };
 
 struct PlateDesign {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <iostream>
@@ -141,6 +142,57 @@ double areaMeanDifference(const std::vector<Dot>& dots, int figure) {
   return ciede2000(labFromLinear(areaMean(dots, figure)), labFromLinear(areaMean(dots, -1)));
 }
 
+// The plate as the eye takes it in at the scale of a digit's stroke: at each
+// pixel of the field, the colour of the dots around it, weighted by their
+// area and by a Gaussian of this width. A thin stroke mixes with the ground
+// on either side, so a figure that stands out as a patch of colour may still
+// not stand out as a shape. The width is a quarter of the strokes of the
+// single digits of plates 5 and 6, which read at a glance (about 29 px, twice
+// their area over their outline's length): such a stroke holds the blur's
+// central two widths either side of its middle.
+constexpr double kStrokeScale = 7.3;
+
+// The difference, for normal vision, between the mean of those colours over
+// the figure's pixels and over the ground's.
+double blurredDifference(int plate, int figure) {
+  const std::vector<Dot> dots = plateDots(plate);
+  std::vector<QPainterPath> outlines;
+  for (int f = 0; f < int(plateDesign(plate).figures.size()); ++f) {
+    outlines.push_back(figureOutline(plate, f));
+  }
+  LinearRgb sum[2];
+  int count[2] = {0, 0};
+  const double reach = 3 * kStrokeScale;
+  for (int y = 0; y < kPlateSize.height(); ++y) {
+    for (int x = 0; x < kPlateSize.width(); ++x) {
+      const QPointF pixel(x + 0.5, y + 0.5);
+      if (QLineF(pixel, kPlateCentre).length() > kFieldRadius) continue;
+      int kind = 1;
+      for (int f = 0; f < int(outlines.size()) && kind == 1; ++f) {
+        if (outlines[size_t(f)].contains(pixel)) kind = f == figure ? 0 : -1;
+      }
+      if (kind < 0) continue;
+      LinearRgb local;
+      double weight = 0;
+      for (const Dot& d : dots) {
+        const QPointF offset = d.centre - pixel;
+        const double square = QPointF::dotProduct(offset, offset);
+        if (square > reach * reach) continue;
+        const double w =
+            d.radius * d.radius * std::exp(-square / (2 * kStrokeScale * kStrokeScale));
+        const LinearRgb c = linearFromRgb(d.colour);
+        local = {local.r + w * c.r, local.g + w * c.g, local.b + w * c.b};
+        weight += w;
+      }
+      local = scaled(local, 1 / weight);
+      sum[kind] = {sum[kind].r + local.r, sum[kind].g + local.g, sum[kind].b + local.b};
+      ++count[kind];
+    }
+  }
+  return ciede2000(labFromLinear(scaled(sum[0], 1.0 / count[0])),
+                   labFromLinear(scaled(sum[1], 1.0 / count[1])));
+}
+
 // What a viewer whom a figure is hidden from is left with: the largest hue
 // difference between a figure and a ground colour; and how far the mean
 // lightness of the figure's dots lies from the ground's, against the spread
@@ -219,11 +271,13 @@ TEST_P(Plate, HidesItsFiguresFromTheViewersItsDescriptionNames) {
     const Separation deuteranomaly = separation(dots, f, Vision::Deuteranomaly);
     const Hues normalHues = hues(dots, f);
     const double mean = areaMeanDifference(dots, f);
+    const double blurred = blurredDifference(plate(), f);
     std::cout << "plate " << plate() << " figure " << f << std::fixed << std::setprecision(2)
               << " ΔE00 nearest/farthest: normal " << normal << ", protanopia " << protan
               << ", deuteranopia " << deutan << ", protanomaly 0.6 " << protanomaly
               << ", deuteranomaly 0.6 " << deuteranomaly << "; normal hue gap " << normalHues.gap
-              << ", spread " << normalHues.spread << "; normal area means " << mean << '\n';
+              << ", spread " << normalHues.spread << "; normal area means " << mean << ", blurred "
+              << blurred << '\n';
 
     EXPECT_GE(normal.nearest, kReadable);
     // The figure reads at a glance as one hue family set off from the ground,
@@ -315,7 +369,82 @@ TEST_P(Plate, KeepsItsFiguresInsideTheCircle) {
   }
 }
 
+// The holes of a figure's outline, as the widest disc each leaves clear, in
+// pixels across.
+std::vector<double> counterWidths(const QPainterPath& outline) {
+  const QList<QPolygonF> rings = outline.toSubpathPolygons();
+  const auto distanceToOutline = [&](const QPointF& p) {
+    double nearest = 1e9;
+    for (const QPolygonF& ring : rings) {
+      for (qsizetype i = 0; i + 1 < ring.size(); ++i) {
+        const QPointF a = ring[i];
+        const QPointF edge = ring[i + 1] - a;
+        const double length = QPointF::dotProduct(edge, edge);
+        const double t =
+            length > 0 ? std::clamp(QPointF::dotProduct(p - a, edge) / length, 0.0, 1.0) : 0;
+        nearest = std::min(nearest, QLineF(p, a + t * edge).length());
+      }
+    }
+    return nearest;
+  };
+  std::vector<double> widths;
+  for (const QPolygonF& ring : rings) {
+    // A hole's ring lies inside another.
+    if (std::none_of(rings.begin(), rings.end(), [&](const QPolygonF& other) {
+          return &other != &ring && other.containsPoint(ring.first(), Qt::OddEvenFill);
+        })) {
+      continue;
+    }
+    const QRectF box = ring.boundingRect();
+    double widest = 0;
+    for (double y = box.top(); y < box.bottom(); y += 0.5) {
+      for (double x = box.left(); x < box.right(); x += 0.5) {
+        const QPointF p(x, y);
+        if (!ring.containsPoint(p, Qt::OddEvenFill) || outline.contains(p)) continue;
+        widest = std::max(widest, 2 * distanceToOutline(p));
+      }
+    }
+    if (widest > 0) widths.push_back(widest);
+  }
+  return widths;
+}
+
+// The width added to bold digits narrows their counters: each stays open by
+// at least two dots of ground across, so that no 6, 8 or 9 reads as a blob.
+TEST_P(Plate, KeepsTheCountersOfBoldDigitsOpen) {
+  const std::vector<Dot> dots = plateDots(plate());
+  double diameters = 0;
+  for (const Dot& d : dots) diameters += 2 * d.radius;
+  const double dot = diameters / double(dots.size());
+  for (int f = 0; f < int(plateDesign(plate()).figures.size()); ++f) {
+    if (plateDesign(plate()).figures[size_t(f)].boldStroke == 0) continue;
+    for (double width : counterWidths(figureOutline(plate(), f))) {
+      std::cout << "plate " << plate() << " counter " << width << " px, dots " << dot << " px\n";
+      EXPECT_GE(width, 2 * dot);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllFourteen, Plate, ::testing::ValuesIn(kPurposes), plateName);
+
+// Digits hidden from both types keep little colour to stand out by, so they
+// must stand out by their shape: blurred at the scale of a stroke, at least
+// as much as digits that read at a glance. Plate 4's two digits reach plates
+// 5 and 6. Plate 2 sets three digits across the circle, whose strokes can
+// only grow so far before their counters close: it reaches plate 5.
+TEST(Plates, DigitsHiddenFromBothTypesStandOutAsShapes) {
+  struct Case {
+    int plate;
+    std::vector<int> readAtAGlance;
+  };
+  const Case cases[] = {{2, {5}}, {4, {5, 6}}};
+  for (const Case& c : cases) {
+    for (int other : c.readAtAGlance) {
+      EXPECT_GE(blurredDifference(c.plate, 0), blurredDifference(other, 0))
+          << "plate " << c.plate << " against plate " << other;
+    }
+  }
+}
 
 TEST(Plates, DescriptionsSayWhatNormalVisionReads) {
   const char* const read[] = {"6", "6 9 8", "3 6",   "6 6",  " 6",     " 9", "8 0 6",

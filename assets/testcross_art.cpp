@@ -147,8 +147,8 @@ void drawTestCrossArt(Sink& sink) {
     return QStringLiteral("%1/%2.png").arg(testcross::pictureFolder(n.list)).arg(n.number);
   };
   sink.add(name(testcross::kNeutralPicture), neutralPicture());
-  for (const testcross::PictureRow& row : testcross::genotypePictureIndex()) {
-    sink.add(name(row.picture), classPicture(testcross::pictureContent(row)));
+  for (const testcross::OffspringPicture& picture : testcross::offspringPictures()) {
+    sink.add(name(picture.ref), classPicture(testcross::pictureContent(picture.ref)));
   }
 }
 

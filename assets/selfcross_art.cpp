@@ -147,13 +147,10 @@ QImage background() {
   }
   drawPeaPod(p, QPointF(60, 70), 90, -30);
   drawPeaPod(p, QPointF(746, 70), 90, 30);
-  QFont title(QStringLiteral("微软雅黑"));
-  title.setPixelSize(40);
-  title.setBold(true);
-  p.setFont(title);
-  const QRect titleBox(0, 30, image.width(), 80);
-  drawShadowedText(p, titleBox, Qt::AlignCenter, QStringLiteral("豌豆自交模拟实验室"),
-                   QColor(255, 255, 240), QColor(0, 60, 20, 110), 3);
+  drawTitleBlock(p, {.heading = QStringLiteral("豌豆自交模拟实验室"),
+                     .headingLine = {QRectF(0, 30, image.width(), 80), Qt::AlignCenter, 30, 3},
+                     .headingColour = QColor(255, 255, 240),
+                     .headingShadow = QColor(0, 60, 20, 110)});
   // The panel behind the message area and the picture.
   p.setPen(QPen(QColor(60, 140, 80), 2));
   p.setBrush(QColor(255, 255, 255, 150));

@@ -38,10 +38,26 @@ class Sink {
 // A blank picture of the given size, filled with `fill`.
 QImage canvas(int width, int height, const QColor& fill = Qt::transparent);
 
-// A title in `colour` over its shadow, `offset` pixels right and down, in
-// the painter's font.
-void drawShadowedText(QPainter& p, const QRectF& box, int flags, const QString& text,
-                      const QColor& colour, const QColor& shadow, int offset);
+// A line of a form's title block in bold 微软雅黑 over its shadow, `offset`
+// pixels right and down.
+struct TitleLine {
+  QRectF box{};
+  int flags = Qt::AlignCenter;
+  qreal points = 30;
+  int offset = 2;
+};
+
+// A form's title block: a pale plate behind the program's name, the name in
+// its red, and the form's heading. What is left empty is not drawn.
+struct TitleBlock {
+  QRectF plate{};
+  TitleLine name{};
+  QString heading{};
+  TitleLine headingLine{{}, Qt::AlignRight | Qt::AlignVCenter, 21};
+  QColor headingColour = Qt::white;
+  QColor headingShadow{0, 50, 20, 150};
+};
+void drawTitleBlock(QPainter& p, const TitleBlock& block);
 
 // The green water-and-pea-pod design of every form, with a light framed panel.
 void drawGreenDesign(QPainter& p, const QSize& size, const QRect& panel);

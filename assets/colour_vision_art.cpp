@@ -11,15 +11,6 @@ namespace {
 
 const QColor kInk(18, 92, 48);
 
-void drawTitle(QPainter& p, const QRect& area) {
-  QFont title(QStringLiteral("微软雅黑"));
-  title.setPointSize(24);
-  title.setBold(true);
-  p.setFont(title);
-  drawShadowedText(p, area, Qt::AlignCenter, QStringLiteral("人类色盲检测实验室"), Qt::white,
-                   QColor(0, 50, 20, 150), 2);
-}
-
 void drawCaption(QPainter& p, const QRect& area, const QString& text) {
   QFont caption(QStringLiteral("微软雅黑"));
   caption.setPointSizeF(11);
@@ -36,7 +27,8 @@ QImage background() {
   const QRect panel(30, 150, 747, 420);
   drawGreenDesign(p, image.size(), panel);
   p.setRenderHint(QPainter::Antialiasing);
-  drawTitle(p, QRect(0, 40, image.width(), 80));
+  drawTitleBlock(p, {.heading = QStringLiteral("人类色盲检测实验室"),
+                     .headingLine = {QRectF(0, 40, image.width(), 80), Qt::AlignCenter, 24}});
   drawCaption(p, QRect(60, 180, 380, 30), QStringLiteral("色觉与红绿色盲 · 阅读资料"));
   drawCaption(p, QRect(484, 176, 280, 30), QStringLiteral("色觉检查图"));
   // A white frame behind the notes box and a pale one behind the plate.

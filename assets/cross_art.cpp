@@ -41,22 +41,11 @@ void drawSexSign(QPainter& p, QPointF c, bool male) {
 }
 
 void drawTitles(QPainter& p) {
-  roundedPlate(p, QRectF(16, 10, 300, 66), QColor(255, 255, 255, 170), QColor(255, 255, 255, 0));
-  QFont title(QStringLiteral("微软雅黑"));
-  title.setPointSize(30);
-  title.setBold(true);
-  p.setFont(title);
-  const QRect titleRect(16, 8, 300, 68);
-  drawShadowedText(p, titleRect, Qt::AlignCenter, QStringLiteral("Tessaline"), QColor(214, 24, 24),
-                   QColor(120, 0, 0, 90), 2);
-
-  QFont heading(QStringLiteral("微软雅黑"));
-  heading.setPointSize(21);
-  heading.setBold(true);
-  p.setFont(heading);
-  const QRect headingRect(400, 14, 390, 60);
-  drawShadowedText(p, headingRect, Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("豌豆杂交模拟实验室"), Qt::white, QColor(0, 50, 20, 150), 2);
+  drawTitleBlock(
+      p, {.plate = QRectF(16, 10, 300, 66),
+          .name = {QRectF(16, 8, 300, 68)},
+          .heading = QStringLiteral("豌豆杂交模拟实验室"),
+          .headingLine = {QRectF(400, 14, 390, 60), Qt::AlignRight | Qt::AlignVCenter, 21}});
 
   // The subtitle line; the music labels sit at its right end.
   p.setPen(Qt::NoPen);

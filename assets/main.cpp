@@ -70,12 +70,27 @@ QImage canvas(int width, int height, const QColor& fill) {
   return image;
 }
 
-void drawShadowedText(QPainter& p, const QRectF& box, int flags, const QString& text,
-                      const QColor& colour, const QColor& shadow, int offset) {
-  p.setPen(shadow);
-  p.drawText(box.translated(offset, offset), flags, text);
-  p.setPen(colour);
-  p.drawText(box, flags, text);
+void drawTitleBlock(QPainter& p, const TitleBlock& block) {
+  if (!block.plate.isEmpty()) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 170));
+    p.drawRoundedRect(block.plate, 9, 9);
+  }
+  const auto draw = [&p](const TitleLine& line, const QString& text, const QColor& colour,
+                         const QColor& shadow) {
+    QFont font(QStringLiteral("微软雅黑"));
+    font.setPointSizeF(line.points);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(shadow);
+    p.drawText(line.box.translated(line.offset, line.offset), line.flags, text);
+    p.setPen(colour);
+    p.drawText(line.box, line.flags, text);
+  };
+  if (!block.name.box.isEmpty())
+    draw(block.name, QStringLiteral("Tessaline"), QColor(214, 24, 24), QColor(120, 0, 0, 90));
+  if (!block.heading.isEmpty())
+    draw(block.headingLine, block.heading, block.headingColour, block.headingShadow);
 }
 
 }  // namespace tess::artwork

@@ -282,13 +282,10 @@ QImage background() {
   QPainter p(&image);
   drawGreenDesign(p, image.size(), QRect(26, 140, 748, 424));
   p.setRenderHint(QPainter::Antialiasing);
-  QFont title(QStringLiteral("微软雅黑"));
-  title.setPixelSize(40);
-  title.setBold(true);
-  p.setFont(title);
-  const QRect titleBox(0, 36, image.width(), 80);
-  drawShadowedText(p, titleBox, Qt::AlignCenter, QStringLiteral("噬菌体侵染细菌实验"),
-                   QColor(255, 255, 240), QColor(0, 60, 20, 120), 3);
+  drawTitleBlock(p, {.heading = QStringLiteral("噬菌体侵染细菌实验"),
+                     .headingLine = {QRectF(0, 36, image.width(), 80), Qt::AlignCenter, 30, 3},
+                     .headingColour = QColor(255, 255, 240),
+                     .headingShadow = QColor(0, 60, 20, 120)});
   p.setPen(QPen(QColor(60, 140, 80), 2));
   p.setBrush(Qt::white);
   p.drawRoundedRect(QRectF(48, 170, 291, 209), 8, 8);

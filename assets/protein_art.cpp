@@ -124,19 +124,11 @@ QImage background() {
   drawGreenDesign(p, image.size(), QRect(14, 122, 772, 434));
   p.setRenderHint(QPainter::Antialiasing);
 
-  QFont title(QStringLiteral("微软雅黑"));
-  title.setPixelSize(30);
-  title.setBold(true);
-  p.setFont(title);
-  const QRectF productBox(26, 22, 300, 50);
-  drawShadowedText(p, productBox, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tessaline"),
-                   QColor(214, 24, 24), QColor(120, 0, 0, 90), 2);
-
-  title.setPixelSize(40);
-  p.setFont(title);
-  const QRectF headingBox(300, 16, 474, 62);
-  drawShadowedText(p, headingBox, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("蛋白质的表达"),
-                   Qt::white, QColor(0, 50, 20, 110), 3);
+  drawTitleBlock(
+      p, {.name = {QRectF(26, 22, 300, 50), Qt::AlignLeft | Qt::AlignVCenter, 22.5},
+          .heading = QStringLiteral("蛋白质的表达"),
+          .headingLine = {QRectF(300, 16, 474, 62), Qt::AlignRight | Qt::AlignVCenter, 30, 3},
+          .headingShadow = QColor(0, 50, 20, 110)});
   QFont subtitle(QStringLiteral("微软雅黑"));
   subtitle.setPixelSize(16);
   p.setFont(subtitle);

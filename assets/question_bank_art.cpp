@@ -237,23 +237,11 @@ QImage background() {
   p.setRenderHint(QPainter::Antialiasing);
 
   // The program's name at the left, the form's at the right.
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 255, 255, 170));
-  p.drawRoundedRect(QRectF(16, 12, 280, 70), 9, 9);
-  QFont title(QStringLiteral("微软雅黑"));
-  title.setPointSize(30);
-  title.setBold(true);
-  p.setFont(title);
-  const QRect titleRect(16, 12, 280, 70);
-  drawShadowedText(p, titleRect, Qt::AlignCenter, QStringLiteral("Tessaline"), QColor(214, 24, 24),
-                   QColor(120, 0, 0, 90), 2);
-  QFont heading(QStringLiteral("微软雅黑"));
-  heading.setPointSize(21);
-  heading.setBold(true);
-  p.setFont(heading);
-  const QRect headingRect(380, 16, 400, 62);
-  drawShadowedText(p, headingRect, Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("遗传学自学测试题库"), Qt::white, QColor(0, 50, 20, 150), 2);
+  drawTitleBlock(
+      p, {.plate = QRectF(16, 12, 280, 70),
+          .name = {QRectF(16, 12, 280, 70)},
+          .heading = QStringLiteral("遗传学自学测试题库"),
+          .headingLine = {QRectF(380, 16, 400, 62), Qt::AlignRight | Qt::AlignVCenter, 21}});
 
   // Pale plates behind the list with its filters and around the preview box.
   p.setPen(QPen(QColor(120, 180, 110), 1.4));

@@ -106,21 +106,10 @@ QImage flowerPicture(Flower flower) {
 }
 
 void drawTitles(QPainter& p, const QSize& size) {
-  QFont title(QStringLiteral("微软雅黑"));
-  title.setPointSize(30);
-  title.setBold(true);
-  p.setFont(title);
-  const QRect titleRect(24, 10, 300, 68);
-  drawShadowedText(p, titleRect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tessaline"),
-                   QColor(214, 24, 24), QColor(120, 0, 0, 90), 2);
-
-  QFont heading(QStringLiteral("微软雅黑"));
-  heading.setPointSize(21);
-  heading.setBold(true);
-  p.setFont(heading);
-  const QRect headingRect(340, 14, size.width() - 370, 60);
-  drawShadowedText(p, headingRect, Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("性状分离比模拟实验"), Qt::white, QColor(0, 50, 20, 150), 2);
+  drawTitleBlock(p, {.name = {QRectF(24, 10, 300, 68), Qt::AlignLeft | Qt::AlignVCenter},
+                     .heading = QStringLiteral("性状分离比模拟实验"),
+                     .headingLine = {QRectF(340, 14, size.width() - 370, 60),
+                                     Qt::AlignRight | Qt::AlignVCenter, 21}});
 
   // The subtitle line; the music labels sit at its right end on a dark band.
   p.setPen(Qt::NoPen);

@@ -10,8 +10,8 @@
 namespace tess::artwork {
 namespace {
 
-using selfcross::OffspringPicture;
 using selfcross::PhenotypeClass;
+using selfcross::PictureContent;
 using selfcross::PictureKind;
 
 constexpr qreal kWidth = kPeaPictureSize.width();
@@ -38,8 +38,8 @@ void drawClassPlant(QPainter& p, Drawn& drawn, QPointF base, qreal height, const
                                                              : "white");
 }
 
-void drawNeutral(QPainter& p, const OffspringPicture& picture, Drawn& drawn) {
-  const QString words = picture.captions().front();
+void drawNeutral(QPainter& p, const PictureContent& content, Drawn& drawn) {
+  const QString words = content.captions().front();
   drawBrushColumn(p, QPointF(44, 50), words, 31);
   drawn.captions << words;
   PlantLook look;
@@ -48,26 +48,26 @@ void drawNeutral(QPainter& p, const OffspringPicture& picture, Drawn& drawn) {
   drawPeaPlant(p, QPointF(164, 284), 236, look);
 }
 
-void drawOneClass(QPainter& p, const OffspringPicture& picture, Drawn& drawn) {
-  drawClassPlant(p, drawn, QPointF(kWidth / 2, 252), 200, picture.classes[0]);
-  drawCaption(p, QRectF(0, 262, kWidth, 36), picture.captions()[0], 20, drawn.captions);
+void drawOneClass(QPainter& p, const PictureContent& content, Drawn& drawn) {
+  drawClassPlant(p, drawn, QPointF(kWidth / 2, 252), 200, content.classes[0]);
+  drawCaption(p, QRectF(0, 262, kWidth, 36), content.captions()[0], 20, drawn.captions);
 }
 
-void drawTwoClasses(QPainter& p, const OffspringPicture& picture, Drawn& drawn) {
-  drawClassPlant(p, drawn, QPointF(66, 238), 186, picture.classes[0]);
-  drawClassPlant(p, drawn, QPointF(182, 238), 186, picture.classes[1]);
-  const QStringList captions = picture.captions();
-  drawCaption(p, QRectF(0, 246, kWidth, 26), captions[0], picture.pairs() == 3 ? 16 : 18,
+void drawTwoClasses(QPainter& p, const PictureContent& content, Drawn& drawn) {
+  drawClassPlant(p, drawn, QPointF(66, 238), 186, content.classes[0]);
+  drawClassPlant(p, drawn, QPointF(182, 238), 186, content.classes[1]);
+  const QStringList captions = content.captions();
+  drawCaption(p, QRectF(0, 246, kWidth, 26), captions[0], content.pairs == 3 ? 16 : 18,
               drawn.captions);
   drawCaption(p, QRectF(0, 274, kWidth, 28), captions[1], 20, drawn.captions);
 }
 
 // Two rows of two; for three pairs the name runs down the right of the plant
 // and its number, turned on its side, ends the column.
-void drawFourClasses(QPainter& p, const OffspringPicture& picture, Drawn& drawn) {
-  const bool threePairs = picture.pairs() == 3;
+void drawFourClasses(QPainter& p, const PictureContent& content, Drawn& drawn) {
+  const bool threePairs = content.pairs == 3;
   for (int i = 0; i < 4; ++i) {
-    const PhenotypeClass& c = picture.classes[i];
+    const PhenotypeClass& c = content.classes[i];
     const qreal left = (i % 2) * (kWidth / 2);
     const qreal top = 36 + (i / 2) * 135;
     const QString number = QString::number(c.number);
@@ -95,9 +95,9 @@ void drawFourClasses(QPainter& p, const OffspringPicture& picture, Drawn& drawn)
   }
 }
 
-void drawEightClasses(QPainter& p, const OffspringPicture& picture, Drawn& drawn) {
+void drawEightClasses(QPainter& p, const PictureContent& content, Drawn& drawn) {
   for (int i = 0; i < 8; ++i) {
-    const PhenotypeClass& c = picture.classes[i];
+    const PhenotypeClass& c = content.classes[i];
     const qreal left = (i % 4) * (kWidth / 4);
     const qreal top = 36 + (i / 4) * 135;
     drawClassPlant(p, drawn, QPointF(left + kWidth / 8, top + 108), 98, c, 10);
@@ -106,7 +106,7 @@ void drawEightClasses(QPainter& p, const OffspringPicture& picture, Drawn& drawn
   }
 }
 
-QImage offspringPicture(const OffspringPicture& picture) {
+QImage classPicture(const PictureContent& content) {
   QImage image = canvas(kPeaPictureSize.width(), kPeaPictureSize.height(), Qt::white);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -114,12 +114,12 @@ QImage offspringPicture(const OffspringPicture& picture) {
   drawPeaGround(p, image.size());
   drawCrossSign(p, kWidth / 2, 6, /*selfing=*/true);
   Drawn drawn;
-  switch (picture.kind()) {
-    case PictureKind::Neutral: drawNeutral(p, picture, drawn); break;
-    case PictureKind::OneClass: drawOneClass(p, picture, drawn); break;
-    case PictureKind::TwoClasses: drawTwoClasses(p, picture, drawn); break;
-    case PictureKind::FourClasses: drawFourClasses(p, picture, drawn); break;
-    case PictureKind::EightClasses: drawEightClasses(p, picture, drawn); break;
+  switch (content.kind()) {
+    case PictureKind::Neutral: drawNeutral(p, content, drawn); break;
+    case PictureKind::OneClass: drawOneClass(p, content, drawn); break;
+    case PictureKind::TwoClasses: drawTwoClasses(p, content, drawn); break;
+    case PictureKind::FourClasses: drawFourClasses(p, content, drawn); break;
+    case PictureKind::EightClasses: drawEightClasses(p, content, drawn); break;
   }
   p.end();
   // Opaque 24-bit colour, as a photograph of a drawing would be.
@@ -147,13 +147,10 @@ QImage background() {
   }
   drawPeaPod(p, QPointF(60, 70), 90, -30);
   drawPeaPod(p, QPointF(746, 70), 90, 30);
-  QFont title(QStringLiteral("微软雅黑"));
-  title.setPixelSize(40);
-  title.setBold(true);
-  p.setFont(title);
-  const QRect titleBox(0, 30, image.width(), 80);
-  drawShadowedText(p, titleBox, Qt::AlignCenter, QStringLiteral("豌豆自交模拟实验室"),
-                   QColor(255, 255, 240), QColor(0, 60, 20, 110), 3);
+  drawTitleBlock(p, {.heading = QStringLiteral("豌豆自交模拟实验室"),
+                     .headingLine = {QRectF(0, 30, image.width(), 80), Qt::AlignCenter, 30, 3},
+                     .headingColour = QColor(255, 255, 240),
+                     .headingShadow = QColor(0, 60, 20, 110)});
   // The panel behind the message area and the picture.
   p.setPen(QPen(QColor(60, 140, 80), 2));
   p.setBrush(QColor(255, 255, 255, 150));
@@ -166,11 +163,11 @@ QImage background() {
 
 void drawSelfCrossArt(Sink& sink) {
   sink.add(QStringLiteral("selfcross/background.jpg"), background());
-  for (const OffspringPicture& picture : selfcross::offspringPictures()) {
+  for (const selfcross::OffspringPicture& picture : selfcross::offspringPictures()) {
     sink.add(QStringLiteral("%1/%2.png")
                  .arg(selfcross::pictureFolder(picture.ref.list))
                  .arg(picture.ref.number),
-             offspringPicture(picture));
+             classPicture(selfcross::pictureContent(picture.ref)));
   }
 }
 

@@ -56,13 +56,9 @@ void drawHeading(QPainter& p, const QRect& area, int titlePoints) {
   p.setPen(kDeepGreen);
   p.drawText(QRect(area.left(), area.top(), area.width(), 28), Qt::AlignCenter,
              QStringLiteral("高中生物 · 遗传学自主学习软件"));
-  QFont title(QStringLiteral("微软雅黑"));
-  title.setPointSize(titlePoints);
-  title.setBold(true);
-  p.setFont(title);
-  const QRect titleRect(area.left(), area.top() + 26, area.width(), area.height() - 26);
-  drawShadowedText(p, titleRect, Qt::AlignCenter, QStringLiteral("Tessaline"), QColor(214, 24, 24),
-                   QColor(120, 0, 0, 90), 3);
+  drawTitleBlock(p,
+                 {.name = {QRectF(area.left(), area.top() + 26, area.width(), area.height() - 26),
+                           Qt::AlignCenter, qreal(titlePoints), 3}});
 }
 
 void drawPortrait(QPainter& p, const QRect& oval) {

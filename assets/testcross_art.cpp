@@ -116,13 +116,10 @@ QImage formBackground() {
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(QRectF(34, 142, 732, 398), 10, 10);
 
-  QFont title(QStringLiteral("微软雅黑"));
-  title.setPixelSize(40);
-  title.setBold(true);
-  const QRectF titleBox(0, 26, 800, 58);
-  p.setFont(title);
-  drawShadowedText(p, titleBox, Qt::AlignCenter, QStringLiteral("豌豆测交模拟实验室"),
-                   QColor(24, 70, 170), QColor(10, 30, 80, 90), 3);
+  drawTitleBlock(p, {.heading = QStringLiteral("豌豆测交模拟实验室"),
+                     .headingLine = {QRectF(0, 26, 800, 58), Qt::AlignCenter, 30, 3},
+                     .headingColour = QColor(24, 70, 170),
+                     .headingShadow = QColor(10, 30, 80, 90)});
   QStringList drawn;
   drawCaption(p, QRectF(0, 86, 800, 30), QStringLiteral("—— 与隐性纯合子交配，检测个体的基因型 ——"),
               17, drawn);
@@ -147,8 +144,8 @@ void drawTestCrossArt(Sink& sink) {
     return QStringLiteral("%1/%2.png").arg(testcross::pictureFolder(n.list)).arg(n.number);
   };
   sink.add(name(testcross::kNeutralPicture), neutralPicture());
-  for (const testcross::PictureRow& row : testcross::genotypePictureIndex()) {
-    sink.add(name(row.picture), classPicture(testcross::pictureContent(row)));
+  for (const testcross::OffspringPicture& picture : testcross::offspringPictures()) {
+    sink.add(name(picture.ref), classPicture(testcross::pictureContent(picture.ref)));
   }
 }
 

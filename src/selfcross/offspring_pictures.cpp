@@ -70,11 +70,8 @@ std::vector<OffspringPicture> buildPictures() {
   std::vector<OffspringPicture> pictures;
   for (int list = 1; list <= 3; ++list) {
     const QStringList& patterns = kPatterns[list - 1];
-    for (int n = 1; n <= patterns.size(); ++n) {
-      OffspringPicture picture{{list, n}, patternOf(patterns[n - 1]), {}};
-      if (!picture.pattern.empty()) picture.classes = classesOf(picture.pattern);
-      pictures.push_back(picture);
-    }
+    for (int n = 1; n <= patterns.size(); ++n)
+      pictures.push_back({{list, n}, patternOf(patterns[n - 1])});
   }
   return pictures;
 }
@@ -83,7 +80,7 @@ std::vector<OffspringPicture> buildPictures() {
 
 QString pictureFolder(int list) { return QStringLiteral("selfcross/%1").arg(list); }
 
-PictureKind OffspringPicture::kind() const {
+PictureKind PictureContent::kind() const {
   switch (classes.size()) {
     case 0: return PictureKind::Neutral;
     case 1: return PictureKind::OneClass;
@@ -93,12 +90,12 @@ PictureKind OffspringPicture::kind() const {
   }
 }
 
-QStringList OffspringPicture::captions() const {
+QStringList PictureContent::captions() const {
   switch (kind()) {
     case PictureKind::Neutral: return {QStringLiteral("暂无分析结果")};
     case PictureKind::OneClass:
       // A single word stands apart from 全部为.
-      return {QStringLiteral("全部为") + (pairs() == 1 ? QStringLiteral(" ") : QString()) +
+      return {QStringLiteral("全部为") + (pairs == 1 ? QStringLiteral(" ") : QString()) +
               classes[0].name};
     case PictureKind::TwoClasses:
       return {classes[0].name + QStringLiteral("：") + classes[1].name,
@@ -122,26 +119,16 @@ const std::vector<OffspringPicture>& offspringPictures() {
   return pictures;
 }
 
-const OffspringPicture& offspringPicture(PictureRef ref) {
-  const auto& pictures = offspringPictures();
-  return *std::find_if(pictures.begin(), pictures.end(),
-                       [ref](const OffspringPicture& p) { return p.ref == ref; });
+PictureContent pictureContent(PictureRef ref) {
+  const std::vector<PairState>& pattern = genetics::RowOfPicture(offspringPictures(), ref).pattern;
+  PictureContent content{int(pattern.size()), {}};
+  if (!pattern.empty()) content.classes = classesOf(pattern);
+  return content;
 }
 
-std::optional<PictureRef> genotypePictureIndex(qsizetype length,
-                                               const genetics::AlleleLetters& letters) {
-  if (length == 1 || length == 3 || length == 5) return kNeutralPicture;
-  if (!genetics::isCompleteLength(length)) return std::nullopt;
-  std::vector<PairState> pattern;
-  for (int k = 1; k <= length / 2; ++k) {
-    const std::optional<PairState> state = genetics::StateOf(genetics::PairOf(letters, k));
-    if (!state) return std::nullopt;
-    pattern.push_back(*state);
-  }
-  for (const OffspringPicture& picture : offspringPictures()) {
-    if (picture.pattern == pattern) return picture.ref;
-  }
-  return std::nullopt;
+std::optional<PictureRef> genotypePicture(const genetics::AlleleLetters& letters, int length) {
+  return genetics::GenotypePicture(offspringPictures(), kNeutralPicture, genetics::StateOf, letters,
+                                   length);
 }
 
 }  // namespace tess::selfcross

@@ -33,12 +33,17 @@ struct PhenotypeClass {
   int number = 1;              // its share among the offspring
 };
 
+// One row of the table: a picture and the pattern of pair states it shows.
 struct OffspringPicture {
   PictureRef ref;
   std::vector<genetics::PairState> pattern;  // per pair; empty for the neutral picture
-  std::vector<PhenotypeClass> classes;       // in reading order: by rows, left to right
+};
 
-  int pairs() const { return int(pattern.size()); }
+// What one picture shows, besides its sign and background.
+struct PictureContent {
+  int pairs = 0;                        // of the genotype; 0 for the neutral picture
+  std::vector<PhenotypeClass> classes;  // in reading order: by rows, left to right
+
   PictureKind kind() const;
   // Every caption the picture carries, in reading order.
   QStringList captions() const;
@@ -46,12 +51,13 @@ struct OffspringPicture {
 
 // All 40 pictures, list by list.
 const std::vector<OffspringPicture>& offspringPictures();
-const OffspringPicture& offspringPicture(PictureRef ref);
+
+// One of the table's pictures.
+PictureContent pictureContent(PictureRef ref);
 
 // The picture for a genotype of `length` letters whose pairs are in
 // `letters`: the neutral one for 1, 3 or 5 letters, none for 0 letters or
 // for a pair that has no state.
-std::optional<PictureRef> genotypePictureIndex(qsizetype length,
-                                               const genetics::AlleleLetters& letters);
+std::optional<PictureRef> genotypePicture(const genetics::AlleleLetters& letters, int length);
 
 }  // namespace tess::selfcross

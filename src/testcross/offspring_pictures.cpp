@@ -15,16 +15,47 @@ constexpr PairState het = PairState::Heterozygous;
 // The state of a pair as this picture's own tests decide it: two letters
 // that differ exactly are mixed; an equal pair is dominant when lower-casing
 // changes its letter and recessive otherwise, whatever the character.
-PairState pictureState(const genetics::AllelePair& pair) {
+std::optional<PairState> pictureState(const genetics::AllelePair& pair) {
   if (pair.first != pair.second) return PairState::Heterozygous;
   return pair.first.toLower() != pair.first ? PairState::HomozygousDominant
                                             : PairState::HomozygousRecessive;
 }
 
-PictureRow entry(int list, int number, std::vector<PairState> pattern,
-                 std::array<int, genetics::kMaxPairs> order = {1, 2, 3},
-                 std::vector<int> recessiveFirst = {}) {
+OffspringPicture entry(int list, int number, std::vector<PairState> pattern,
+                       std::array<int, genetics::kMaxPairs> order = {1, 2, 3},
+                       std::vector<int> recessiveFirst = {}) {
   return {{list, number}, std::move(pattern), order, std::move(recessiveFirst)};
+}
+
+// The classes of a row, pair by pair in its order: a pure pair gives every
+// class one side, a mixed pair splits each class in two.
+std::vector<PhenotypeClass> classesOf(const OffspringPicture& row) {
+  const int pairs = static_cast<int>(row.pattern.size());
+  std::vector<PhenotypeClass> result{PhenotypeClass{std::vector<bool>(pairs, true)}};
+  for (int k : row.order) {
+    if (k > pairs) continue;
+    std::vector<bool> sides;
+    switch (row.pattern[k - 1]) {
+      case PairState::HomozygousDominant: sides = {true}; break;
+      case PairState::HomozygousRecessive: sides = {false}; break;
+      case PairState::Heterozygous: {
+        const bool recessiveLeads = std::find(row.recessiveFirst.begin(), row.recessiveFirst.end(),
+                                              k) != row.recessiveFirst.end();
+        sides = {!recessiveLeads, recessiveLeads};
+        break;
+      }
+    }
+    std::vector<PhenotypeClass> next;
+    for (const PhenotypeClass& c : result) {
+      for (bool side : sides) {
+        PhenotypeClass grown = c;
+        grown.dominant[k - 1] = side;
+        next.push_back(grown);
+      }
+    }
+    result = std::move(next);
+  }
+  return result;
 }
 
 }  // namespace
@@ -47,37 +78,8 @@ QString PhenotypeClass::shortLabel() const {
   return letters;
 }
 
-std::vector<PhenotypeClass> PictureRow::classes() const {
-  const int pairs = static_cast<int>(pattern.size());
-  std::vector<PhenotypeClass> result{PhenotypeClass{std::vector<bool>(pairs, true)}};
-  for (int k : order) {
-    if (k > pairs) continue;
-    std::vector<bool> sides;
-    switch (pattern[k - 1]) {
-      case PairState::HomozygousDominant: sides = {true}; break;
-      case PairState::HomozygousRecessive: sides = {false}; break;
-      case PairState::Heterozygous: {
-        const bool recessiveLeads =
-            std::find(recessiveFirst.begin(), recessiveFirst.end(), k) != recessiveFirst.end();
-        sides = {!recessiveLeads, recessiveLeads};
-        break;
-      }
-    }
-    std::vector<PhenotypeClass> next;
-    for (const PhenotypeClass& c : result) {
-      for (bool side : sides) {
-        PhenotypeClass grown = c;
-        grown.dominant[k - 1] = side;
-        next.push_back(grown);
-      }
-    }
-    result = std::move(next);
-  }
-  return result;
-}
-
-const std::vector<PictureRow>& genotypePictureIndex() {
-  static const std::vector<PictureRow> rows{
+const std::vector<OffspringPicture>& offspringPictures() {
+  static const std::vector<OffspringPicture> rows{
       entry(1, 2, {dom}),
       entry(1, 3, {rec}),
       entry(1, 4, {het}),
@@ -121,10 +123,11 @@ const std::vector<PictureRow>& genotypePictureIndex() {
   return rows;
 }
 
-PictureContent pictureContent(const PictureRow& row) {
+PictureContent pictureContent(PictureRef ref) {
+  const OffspringPicture& row = genetics::RowOfPicture(offspringPictures(), ref);
   PictureContent content;
   content.pairs = static_cast<int>(row.pattern.size());
-  content.classes = row.classes();
+  content.classes = classesOf(row);
   content.colon = QStringLiteral("：");
   const bool shortLabels = content.classes.size() == 8;
   for (const PhenotypeClass& c : content.classes) {
@@ -137,20 +140,13 @@ PictureContent pictureContent(const PictureRow& row) {
                       (content.pairs == 1 ? QStringLiteral(" ") : QString()) +
                       content.labels.front();
   }
-  content.upperRowColons = row.picture.list == 2 && content.classes.size() == 4;
+  content.upperRowColons = ref.list == 2 && content.classes.size() == 4;
   return content;
 }
 
-std::optional<PictureRef> offspringPicture(const genetics::AlleleLetters& letters, int length) {
-  if (length == 1 || length == 3 || length == 5) return kNeutralPicture;
-  if (!genetics::isCompleteLength(length)) return std::nullopt;
-  std::vector<PairState> pattern;
-  for (int k = 1; k <= length / 2; ++k)
-    pattern.push_back(pictureState(genetics::PairOf(letters, k)));
-  for (const PictureRow& row : genotypePictureIndex()) {
-    if (row.pattern == pattern) return row.picture;
-  }
-  return std::nullopt;
+std::optional<PictureRef> genotypePicture(const genetics::AlleleLetters& letters, int length) {
+  return genetics::GenotypePicture(offspringPictures(), kNeutralPicture, pictureState, letters,
+                                   length);
 }
 
 }  // namespace tess::testcross

@@ -35,23 +35,21 @@ struct PhenotypeClass {
   bool operator==(const PhenotypeClass&) const = default;
 };
 
-// One row of the table: a pattern of pair states and its picture.
-struct PictureRow {
-  PictureRef picture;
+// One row of the table: a picture and the pattern of pair states it shows.
+struct OffspringPicture {
+  PictureRef ref;
   std::vector<genetics::PairState> pattern;
   // The pairs from the slowest-varying class to the fastest, and the pairs
   // whose recessive class comes first; the pictures keep these orders.
   std::array<int, genetics::kMaxPairs> order{1, 2, 3};
   std::vector<int> recessiveFirst;
-
-  // The classes the picture shows, in its order (left to right, top to bottom).
-  std::vector<PhenotypeClass> classes() const;
 };
 
 // What one of the class pictures shows, besides its sign and background.
 struct PictureContent {
   // Pairs of the mother: 1, 2 or 3.
   int pairs = 0;
+  // In the picture's order: left to right, top to bottom.
   std::vector<PhenotypeClass> classes;
   // One label per class: the trait words, or one character per trait when
   // there are eight classes.
@@ -68,11 +66,12 @@ struct PictureContent {
 
 // Every pattern of one, two and three pairs with its picture (the neutral
 // picture is not in it).
-const std::vector<PictureRow>& genotypePictureIndex();
+const std::vector<OffspringPicture>& offspringPictures();
 
-PictureContent pictureContent(const PictureRow& row);
+// One of the table's pictures.
+PictureContent pictureContent(PictureRef ref);
 
 // The picture for a mother of `length` letters; none for an empty box.
-std::optional<PictureRef> offspringPicture(const genetics::AlleleLetters& letters, int length);
+std::optional<PictureRef> genotypePicture(const genetics::AlleleLetters& letters, int length);
 
 }  // namespace tess::testcross

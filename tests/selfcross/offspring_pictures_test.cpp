@@ -11,7 +11,9 @@
 namespace tess::selfcross {
 namespace {
 
-genetics::AlleleLetters slots(const QString& genotype) { return genetics::SplitGenotype(genotype); }
+std::optional<PictureRef> pictureOf(const QString& genotype) {
+  return genotypePicture(genetics::SplitGenotype(genotype), int(genotype.size()));
+}
 
 // A genotype of the pattern, written with the letters of `alphabet`.
 QString genotypeOf(const QString& pattern, const QString& alphabet = QStringLiteral("ABC")) {
@@ -87,34 +89,32 @@ class PictureTable : public ::testing::TestWithParam<PictureRow> {};
 TEST_P(PictureTable, PatternChoosesThePicture) {
   const PictureRow& row = GetParam();
   const QString genotype = genotypeOf(QString::fromLatin1(row.pattern));
-  EXPECT_EQ(genotypePictureIndex(genotype.size(), slots(genotype)),
-            (PictureRef{row.list, row.number}))
-      << genotype.toStdString();
+  EXPECT_EQ(pictureOf(genotype), (PictureRef{row.list, row.number})) << genotype.toStdString();
 }
 
 TEST_P(PictureTable, LettersDoNotMatterOnlyThePattern) {
   const PictureRow& row = GetParam();
   const QString genotype = genotypeOf(QString::fromLatin1(row.pattern), QStringLiteral("mkh"));
-  EXPECT_EQ(genotypePictureIndex(genotype.size(), slots(genotype)),
-            (PictureRef{row.list, row.number}))
-      << genotype.toStdString();
+  EXPECT_EQ(pictureOf(genotype), (PictureRef{row.list, row.number})) << genotype.toStdString();
 }
 
 TEST_P(PictureTable, ShowsTheClassesOfTheSelfCross) {
   const PictureRow& row = GetParam();
-  const OffspringPicture& picture = offspringPicture({row.list, row.number});
+  const PictureRef ref{row.list, row.number};
+  const PictureContent content = pictureContent(ref);
   std::vector<genetics::PairState> pattern;
   for (const char c : std::string(row.pattern)) {
     pattern.push_back(c == 'D'   ? genetics::PairState::HomozygousDominant
                       : c == 'R' ? genetics::PairState::HomozygousRecessive
                                  : genetics::PairState::Heterozygous);
   }
-  EXPECT_EQ(picture.pattern, pattern);
+  EXPECT_EQ(genetics::RowOfPicture(offspringPictures(), ref).pattern, pattern);
+  EXPECT_EQ(content.pairs, int(pattern.size()));
   const QString shown = QString::fromUtf8(row.shown);
   if (shown.startsWith(QStringLiteral("全部为"))) {
-    ASSERT_EQ(picture.classes.size(), 1u);
-    EXPECT_EQ(picture.kind(), PictureKind::OneClass);
-    EXPECT_EQ(picture.captions(), QStringList{shown});
+    ASSERT_EQ(content.classes.size(), 1u);
+    EXPECT_EQ(content.kind(), PictureKind::OneClass);
+    EXPECT_EQ(content.captions(), QStringList{shown});
     return;
   }
   QStringList names;
@@ -124,9 +124,9 @@ TEST_P(PictureTable, ShowsTheClassesOfTheSelfCross) {
     names << parts[0];
     numbers << parts[1].toInt();
   }
-  ASSERT_EQ(picture.classes.size(), std::size_t(names.size()));
+  ASSERT_EQ(content.classes.size(), std::size_t(names.size()));
   for (int i = 0; i < names.size(); ++i) {
-    const PhenotypeClass& c = picture.classes[i];
+    const PhenotypeClass& c = content.classes[i];
     EXPECT_EQ(names.size() == 8 ? c.shortName : c.name, names[i]) << i;
     EXPECT_EQ(c.number, numbers[i]) << i;
   }
@@ -143,7 +143,7 @@ TEST(PictureTable, EveryPictureOnceInItsList) {
       EXPECT_EQ(pictures[index++].ref, (PictureRef{list, n}));
     }
   }
-  EXPECT_EQ(offspringPicture(kNeutralPicture).kind(), PictureKind::Neutral);
+  EXPECT_EQ(pictureContent(kNeutralPicture).kind(), PictureKind::Neutral);
   // Every other picture has its row above, and only one.
   for (const OffspringPicture& picture : pictures) {
     if (picture.ref == kNeutralPicture) continue;
@@ -157,15 +157,15 @@ TEST(PictureTable, EveryPictureOnceInItsList) {
 }
 
 TEST(PictureCaptions, InTheLayoutOfEachKind) {
-  EXPECT_EQ(offspringPicture({1, 1}).captions(), QStringList{"暂无分析结果"});
-  EXPECT_EQ(offspringPicture({1, 2}).captions(), QStringList{"全部为 高茎"});
-  EXPECT_EQ(offspringPicture({1, 5}).captions(), QStringList{"全部为高茎腋生"});
-  EXPECT_EQ(offspringPicture({1, 4}).captions(), (QStringList{"高茎：矮茎", "3 ： 1"}));
-  EXPECT_EQ(offspringPicture({3, 1}).captions(),
+  EXPECT_EQ(pictureContent({1, 1}).captions(), QStringList{"暂无分析结果"});
+  EXPECT_EQ(pictureContent({1, 2}).captions(), QStringList{"全部为 高茎"});
+  EXPECT_EQ(pictureContent({1, 5}).captions(), QStringList{"全部为高茎腋生"});
+  EXPECT_EQ(pictureContent({1, 4}).captions(), (QStringList{"高茎：矮茎", "3 ： 1"}));
+  EXPECT_EQ(pictureContent({3, 1}).captions(),
             (QStringList{"高茎腋生红花：矮茎腋生红花", "3 ： 1"}));
-  EXPECT_EQ(offspringPicture({1, 13}).captions(),
+  EXPECT_EQ(pictureContent({1, 13}).captions(),
             (QStringList{"高茎腋生", "9", "高茎顶生", "3", "矮茎腋生", "3", "矮茎顶生", "1"}));
-  EXPECT_EQ(offspringPicture({3, 19}).captions(),
+  EXPECT_EQ(pictureContent({3, 19}).captions(),
             (QStringList{"高腋红27", "高顶红9", "矮腋红9", "矮顶红3", "高腋白9", "高顶白3",
                          "矮腋白3", "矮顶白1"}));
 }
@@ -181,7 +181,7 @@ class PictureOfGenotype : public ::testing::TestWithParam<GenotypeCase> {};
 
 TEST_P(PictureOfGenotype, ByLengthAndPattern) {
   const QString genotype = QString::fromUtf8(GetParam().genotype);
-  EXPECT_EQ(genotypePictureIndex(genotype.size(), slots(genotype)), GetParam().picture);
+  EXPECT_EQ(pictureOf(genotype), GetParam().picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,6 +207,7 @@ class DrawnPicture : public ::testing::TestWithParam<int> {};
 
 TEST_P(DrawnPicture, MatchesItsRow) {
   const OffspringPicture& picture = offspringPictures()[GetParam()];
+  const PictureContent content = pictureContent(picture.ref);
   const QString resource = QStringLiteral(":/art/%1/%2.png")
                                .arg(pictureFolder(picture.ref.list))
                                .arg(picture.ref.number);
@@ -214,12 +215,12 @@ TEST_P(DrawnPicture, MatchesItsRow) {
   ASSERT_FALSE(image.isNull()) << resource.toStdString();
   EXPECT_EQ(image.size(), QSize(248, 306));
   EXPECT_FALSE(image.hasAlphaChannel()) << "24-bit colour";
-  EXPECT_EQ(image.text(QStringLiteral("Captions")).split(QLatin1Char('\n')), picture.captions());
+  EXPECT_EQ(image.text(QStringLiteral("Captions")).split(QLatin1Char('\n')), content.captions());
 
   // Each class's plant: its stem by pair 1, its flowers' place by pair 2 (no
   // flowers for one pair) and their colour by pair 3 (violet for two pairs).
   QStringList plants;
-  for (const PhenotypeClass& c : picture.classes) {
+  for (const PhenotypeClass& c : content.classes) {
     const std::size_t pairs = c.dominant.size();
     plants << QStringLiteral("%1 %2 %3")
                   .arg(c.dominant[0] ? "tall" : "short",

@@ -75,15 +75,7 @@ std::string nameOf(const PictureCase& t) {
 }
 
 std::optional<PictureRef> pictureOf(const QString& mother) {
-  return offspringPicture(genetics::SplitGenotype(mother), static_cast<int>(mother.size()));
-}
-
-const PictureRow& rowOf(PictureRef n) {
-  for (const PictureRow& row : genotypePictureIndex()) {
-    if (row.picture == n) return row;
-  }
-  ADD_FAILURE() << "no row for picture " << n.list << "/" << n.number;
-  return genotypePictureIndex().front();
+  return genotypePicture(genetics::SplitGenotype(mother), static_cast<int>(mother.size()));
 }
 
 QImage storedPicture(PictureRef n) {
@@ -100,7 +92,7 @@ TEST_P(Picture, IsChosenByThePatternOfItsExampleMother) {
 
 TEST_P(Picture, ShowsTheClassesOfItsRowInOrder) {
   const PictureCase& t = GetParam();
-  const PictureContent content = pictureContent(rowOf({t.list, t.number}));
+  const PictureContent content = pictureContent({t.list, t.number});
   const QString classes = QString::fromUtf8(t.classes);
   EXPECT_EQ(content.labels.join(QStringLiteral(", ")), classes);
   EXPECT_EQ(content.counts, QStringList(content.labels.size(), QStringLiteral("1")));
@@ -216,9 +208,9 @@ int tallestOf(std::size_t classes) {
   static std::map<std::size_t, int> tallest;
   if (!tallest.count(classes)) {
     int most = 0;
-    for (const PictureRow& row : genotypePictureIndex()) {
-      if (row.classes().size() != classes) continue;
-      const QImage image = storedPicture(row.picture);
+    for (const OffspringPicture& picture : offspringPictures()) {
+      if (pictureContent(picture.ref).classes.size() != classes) continue;
+      const QImage image = storedPicture(picture.ref);
       for (const Mound& m : mounds(image)) most = std::max(most, plantHeight(image, m));
     }
     tallest[classes] = most;
@@ -239,7 +231,7 @@ TEST_P(Picture, IsDrawnAsItsRowSays) {
   const PictureCase& t = GetParam();
   const QImage image = storedPicture({t.list, t.number});
   ASSERT_EQ(image.size(), kPictureSize);
-  const PictureContent content = pictureContent(rowOf({t.list, t.number}));
+  const PictureContent content = pictureContent({t.list, t.number});
   const std::vector<Mound> plants = mounds(image);
   ASSERT_EQ(plants.size(), content.classes.size());
 
@@ -296,11 +288,11 @@ INSTANTIATE_TEST_SUITE_P(EveryPattern, Picture, ::testing::ValuesIn(kPictures),
                          [](const auto& info) { return nameOf(info.param); });
 
 TEST(PictureTable, HasOneRowForEachPictureAndPattern) {
-  const auto& rows = genotypePictureIndex();
+  const auto& rows = offspringPictures();
   ASSERT_EQ(rows.size(), std::size(kPictures));
   QSet<QString> patterns;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(rows[i].picture, (PictureRef{kPictures[i].list, kPictures[i].number}));
+    EXPECT_EQ(rows[i].ref, (PictureRef{kPictures[i].list, kPictures[i].number}));
     QString pattern;
     for (genetics::PairState s : rows[i].pattern) pattern += QString::number(static_cast<int>(s));
     patterns.insert(pattern);

@@ -100,7 +100,7 @@ void SelfCrossForm::twojy() {
 
 void SelfCrossForm::ShowOffspringPicture() {
   const std::optional<PictureRef> chosen =
-      genotypePictureIndex(c->Text1->text().size(), parentAlleles);
+      genotypePicture(parentAlleles, int(c->Text1->text().size()));
   if (!chosen) return;
   const ui::PictureList* lists[] = {&c->ImageList1, &c->ImageList2, &c->ImageList3};
   c->Image2->setPicture(lists[chosen->list - 1]->picture(chosen->number));

@@ -139,7 +139,7 @@ void TestCrossForm::writeList(const std::function<QString(const genetics::Allele
 void TestCrossForm::ShowOffspringPicture() {
   parentAlleles = c->pz;
   const std::optional<PictureRef> shown =
-      offspringPicture(parentAlleles, static_cast<int>(c->Text1->text().size()));
+      genotypePicture(parentAlleles, static_cast<int>(c->Text1->text().size()));
   if (!shown) return;
   const ui::PictureList& list = shown->list == 1 ? c->ImageList1 : c->ImageList2;
   const QPixmap picture = list.picture(shown->number);

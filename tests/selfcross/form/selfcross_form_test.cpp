@@ -322,7 +322,7 @@ TEST_F(SelfCrossLab, EveryLengthOnBothButtons) {
       EXPECT_EQ(label1(), std::string(button) == "Image4"
                               ? genetics::gameteListText(SelfCrossForm::kGameteHeader, letters)
                               : offspringListText(letters));
-      EXPECT_EQ(image2(), storedPicture(*genotypePictureIndex(genotype.size(), letters)));
+      EXPECT_EQ(image2(), storedPicture(*genotypePicture(letters, int(genotype.size()))));
       EXPECT_EQ(form.parentAllelesCopy(), letters);
     }
   }

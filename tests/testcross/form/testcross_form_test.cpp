@@ -410,7 +410,7 @@ TEST_P(Analysis, BothButtonsListAndShowThePictureOfThePattern) {
 std::vector<AnalysisCase> everyPattern() {
   // An example mother per pattern, from the letters D, T and R.
   std::vector<AnalysisCase> cases;
-  for (const PictureRow& row : genotypePictureIndex()) {
+  for (const OffspringPicture& row : offspringPictures()) {
     static const char* const letters[] = {"D", "T", "R"};
     std::string mother;
     for (std::size_t k = 0; k < row.pattern.size(); ++k) {
@@ -422,7 +422,7 @@ std::vector<AnalysisCase> everyPattern() {
         case genetics::PairState::HomozygousRecessive: mother += lower + lower; break;
       }
     }
-    cases.push_back({mother, row.picture});
+    cases.push_back({mother, row.ref});
   }
   cases.push_back({"MmKkhh", {2, 21}});
   return cases;

@@ -24,7 +24,6 @@ QString GetInstalledOfficeVersion(const OfficeServices& office) {
 }
 
 void OfficeMissingBox(const platform::Services& services) {
-  if (!services.messages) return;
   services.messages->show(QStringLiteral("抱歉，您还未正确安装OFFICE，请检查！"),
                           platform::MessageIcon::Critical, QStringLiteral("特别提醒"));
 }

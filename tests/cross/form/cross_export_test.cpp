@@ -66,8 +66,7 @@ struct CrossExport : testing::ShellFixture {
   office::OfficeServices journalOffice{&word, &office.viewer};
   CrossForm cross{host, fakes.services, journalOffice, navigator};
 
-  CrossExport() {
-    fakes.services.clock = &clock;
+  CrossExport() : ShellFixture({.clock = &clock}) {
     navigator.setForm(shell::Destination::Cross, &cross);
     menu.show();
     testing::clickOn(testing::control(menu.window(), "Image4"));

@@ -15,7 +15,7 @@ QString officeReleaseName(const QString& versionText) {
 }
 
 QString GetInstalledOfficeVersion(const OfficeServices& office) {
-  if (!office.viewer || !office.word || !office.viewer->available()) return kOfficeMissing;
+  if (!office.viewer->available()) return kOfficeMissing;
   std::unique_ptr<WordSession> word = office.word->start();
   if (!word) return kOfficeMissing;
   const QString version = word->Version();

@@ -1,7 +1,7 @@
 #pragma once
 // The real word processor, owned in one place for the program and the
-// benchmarks that run its forms: the engine's sessions, whose documents the
-// student is told about through the message boxes of the platform services.
+// benchmarks that run its forms: the engine's sessions, and the boxes that
+// tell the student when a document cannot be written or shown.
 
 #include <QString>
 #include <functional>

@@ -57,7 +57,7 @@
 #include "docx/units.h"
 #include "fixtures.h"
 #include "office/document_viewer.h"
-#include "office/word_session.h"
+#include "office/system_office.h"
 #include "platform/desktop/instance_link.h"
 #include "platform/desktop/system_services.h"
 #include "platform/fonts.h"
@@ -318,15 +318,15 @@ int run(int argc, char** argv, const QString& mode, const QString& path,
 
   Messages messages;
   platform::SystemServices system(messages, folder);
-  platform::Services& services = system.services();
+  const platform::Services& services = system.services();
   platform::Random& random = *services.random;
   Viewer viewer;
-  office::EngineWordFactory word(*services.clipboard, viewer, dir.filePath(QStringLiteral("docs")));
-  const office::OfficeServices office{&word, &viewer};
+  office::SystemOffice office(services, viewer,
+                              [docs = dir.filePath(QStringLiteral("docs"))] { return docs; });
   ui::FormHost host([](int) {});
   shell::Navigator navigator(services);
   NoOtherInstance finder;
-  app::Forms forms(host, services, office, navigator, finder);
+  app::Forms forms(host, services, office.services(), navigator, finder);
   forms.menu().show();
 
   QElapsedTimer timer;

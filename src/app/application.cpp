@@ -7,8 +7,7 @@
 #include "app/forms.h"
 #include "app/qt_translation.h"
 #include "office/document_viewer.h"
-#include "office/office_probe.h"
-#include "office/word_session.h"
+#include "office/system_office.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/instance_link.h"
 #include "platform/desktop/system_services.h"
@@ -38,19 +37,13 @@ int run(int argc, char** argv, const std::function<void(QApplication&)>& beforeS
   platform::InstanceLink instances(QStringLiteral("tessaline"));
   platform::QtMessageBoxes messages;
   platform::SystemServices system(messages, platform::programFolder());
-  platform::Services& services = system.services();
+  const platform::Services& services = system.services();
   office::DesktopDocumentViewer viewer;
-  office::EngineWordFactory word(*services.clipboard, viewer, office::defaultDocumentFolder);
-  word.setWriteFailed([&messages] {
-    messages.show(office::kDocumentNotWritten, platform::MessageIcon::Information, QString());
-  });
-  const office::OfficeServices office{&word, &viewer};
-  // A word processor that cannot be started is as good as none.
-  word.setOpenFailed([&services] { office::OfficeMissingBox(services); });
+  office::SystemOffice office(services, viewer, office::defaultDocumentFolder);
 
   ui::FormHost host([](int code) { QCoreApplication::exit(code); });
   shell::Navigator navigator(services);
-  Forms forms(host, services, office, navigator, instances);
+  Forms forms(host, services, office.services(), navigator, instances);
 
   if (beforeStart) beforeStart(app);
   forms.menu().show();

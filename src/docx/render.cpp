@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
@@ -11,7 +12,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
-#include <QtEndian>
 #include <cmath>
 
 namespace tess::docx {
@@ -98,16 +98,20 @@ double singleLineHeight(const CharFormat& format) {
   const QByteArray hhea = raw.fontTable("hhea");
   const double pixels = format.size * 96 / 72;
   if (os2.size() < 82 || hhea.size() < 10 || raw.unitsPerEm() <= 0) return 0;
-  const auto u16 = [](const QByteArray& t, int at) {
-    return qFromBigEndian<quint16>(t.data() + at);
+  // A field of `type` at `at`, big-endian as in every font table. Read through
+  // a stream, not a pointer into the table, which GCC's sanitizer builds take
+  // for a pointer past an empty array, whatever the size checks above say.
+  const auto field = [](const QByteArray& table, int at, auto type) {
+    QDataStream in(table);
+    in.skipRawData(at);
+    in >> type;
+    return type;
   };
-  const auto s16 = [](const QByteArray& t, int at) {
-    return qFromBigEndian<qint16>(t.data() + at);
-  };
-  const double box = u16(os2, 74) + u16(os2, 76);
-  const bool eastAsian = qFromBigEndian<quint32>(os2.data() + 78) & 0x003E0000;
-  const double hheaBox = s16(hhea, 4) - s16(hhea, 6);
-  const double leading = eastAsian ? 0.3 * box : std::max(0.0, s16(hhea, 8) - (box - hheaBox));
+  const double box = field(os2, 74, quint16()) + field(os2, 76, quint16());
+  const bool eastAsian = field(os2, 78, quint32()) & 0x003E0000;
+  const double hheaBox = field(hhea, 4, qint16()) - field(hhea, 6, qint16());
+  const double leading =
+      eastAsian ? 0.3 * box : std::max(0.0, field(hhea, 8, qint16()) - (box - hheaBox));
   return (box + leading) / raw.unitsPerEm() * pixels;
 }
 

@@ -15,7 +15,7 @@ QString officeReleaseName(const QString& versionText) {
 }
 
 QString GetInstalledOfficeVersion(const OfficeServices& office) {
-  if (!office.viewer || !office.word || !office.viewer->available()) return kOfficeMissing;
+  if (!office.viewer->available()) return kOfficeMissing;
   std::unique_ptr<WordSession> word = office.word->start();
   if (!word) return kOfficeMissing;
   const QString version = word->Version();
@@ -24,7 +24,6 @@ QString GetInstalledOfficeVersion(const OfficeServices& office) {
 }
 
 void OfficeMissingBox(const platform::Services& services) {
-  if (!services.messages) return;
   services.messages->show(QStringLiteral("抱歉，您还未正确安装OFFICE，请检查！"),
                           platform::MessageIcon::Critical, QStringLiteral("特别提醒"));
 }

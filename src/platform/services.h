@@ -82,7 +82,8 @@ class WindowFinder {
   virtual void restoreAndRaise(quintptr handle) = 0;
 };
 
-// Made with every service or not at all: none of them is ever null.
+// Made with every service or not at all, and fixed when made: none of them is
+// ever null, and none is swapped for another behind the forms' backs.
 struct Services {
   Services(MessageBoxes& messageBoxes, WavePlayer& wavePlayer, MidiSequencer& sequencer,
            Clock& localClock, Random& generator, Clipboard& systemClipboard,
@@ -97,16 +98,16 @@ struct Services {
         printers(&installedPrinters),
         programFolder(std::move(folder)) {}
 
-  MessageBoxes* messages;
-  WavePlayer* wave;
-  MidiSequencer* midi;
-  Clock* clock;
-  Random* random;
-  Clipboard* clipboard;
-  TimerFactory* timers;
-  Printers* printers;
+  MessageBoxes* const messages;
+  WavePlayer* const wave;
+  MidiSequencer* const midi;
+  Clock* const clock;
+  Random* const random;
+  Clipboard* const clipboard;
+  TimerFactory* const timers;
+  Printers* const printers;
   // The folder of the executable, without a trailing separator.
-  QString programFolder;
+  const QString programFolder;
 };
 
 }  // namespace tess::platform

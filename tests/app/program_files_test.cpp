@@ -300,9 +300,6 @@ class BrokenFile : public ::testing::TestWithParam<Cell> {
       EXPECT_TRUE(QDir().mkpath(QFileInfo(copy).path()));
       EXPECT_TRUE(QFile::copy(builtFile(file.path), copy)) << file.path;
     }
-    fakes.services.programFolder = folder;
-    fakes.services.wave = &wave;
-    fakes.services.midi = &midi;
   }
 
   ~BrokenFile() override {
@@ -449,11 +446,11 @@ class BrokenFile : public ::testing::TestWithParam<Cell> {
   QTemporaryDir dir;
   const QString folder = dir.filePath(QStringLiteral("程序 文件夹"));
   const QString module = folder + QStringLiteral("/tessaline-sound.so");
-  testing::FakeServices fakes;
-  testing::FakeOffice office{fakes, dir.filePath(QStringLiteral("docs"))};
   platform::QtWavePlayer wave{module};
   // No audio device is tried, as on a machine without a sound card.
   platform::FluidSequencer midi{platform::FluidSequencer::kGeneralMidiSoundFont, {}, module};
+  testing::FakeServices fakes{{.wave = &wave, .midi = &midi, .programFolder = folder}};
+  testing::FakeOffice office{fakes, dir.filePath(QStringLiteral("docs"))};
   int quitCode = -1;
   ui::FormHost host{[this](int code) { quitCode = code; }};
   shell::Navigator navigator{fakes.services};

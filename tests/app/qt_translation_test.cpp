@@ -23,8 +23,7 @@ namespace {
 using testing::control;
 
 struct QtTranslation : testing::ShellFixture {
-  QtTranslation() {
-    fakes.services.programFolder = QCoreApplication::applicationDirPath();
+  QtTranslation() : ShellFixture({.programFolder = QCoreApplication::applicationDirPath()}) {
     navigator.setForm(shell::Destination::QuestionBank, &form);
   }
   ~QtTranslation() override {

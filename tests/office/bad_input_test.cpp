@@ -337,12 +337,14 @@ const HostileQuestion kHostileQuestions[] = {
      [](const QImage& shown) { EXPECT_LT(shown.height(), 100) << "left out"; }},
 };
 
+#if !defined(__SANITIZE_ADDRESS__)
 // The address space the process holds now.
 qint64 addressSpace() {
   QFile statm(QStringLiteral("/proc/self/statm"));
   if (!statm.open(QIODevice::ReadOnly)) return 0;
   return statm.readAll().split(' ').value(0).toLongLong() * ::sysconf(_SC_PAGESIZE);
 }
+#endif
 
 // Opens a bank whose first question is `question`, then copies it with the
 // address space allowed to grow by kCopyBudget; exits 0 when the picture

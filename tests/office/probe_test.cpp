@@ -38,6 +38,13 @@ TEST(OfficeProbe, VersionTextsNameTheirRelease) {
         << c.version;
 }
 
+// A word processor that never starts.
+class NoWord final : public WordFactory {
+ public:
+  std::unique_ptr<WordSession> start() override { return nullptr; }
+  word::Document GlobalActiveDocument() override { return {}; }
+};
+
 TEST(OfficeProbe, MissingWordProcessorGivesTheMarkerAndShowsNothing) {
   QTemporaryDir dir;
   testing::FakeServices fakes;
@@ -46,9 +53,9 @@ TEST(OfficeProbe, MissingWordProcessorGivesTheMarkerAndShowsNothing) {
   EXPECT_EQ(GetInstalledOfficeVersion(office.services), QStringLiteral("还未安装OFFICE"));
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_TRUE(office.viewer.opened.isEmpty());
-  office.services.word = nullptr;
+  NoWord none;
   office.viewer.present = true;
-  EXPECT_EQ(GetInstalledOfficeVersion(office.services), kOfficeMissing);
+  EXPECT_EQ(GetInstalledOfficeVersion(OfficeServices(none, office.viewer)), kOfficeMissing);
 }
 
 TEST(OfficeProbe, PresentWordProcessorCountsAsPresentAndLeavesNoSessionRunning) {

@@ -109,10 +109,9 @@ TEST_F(Toggle, OnlyTheExactPlayCaptionStartsTheMusic) {
 // music: one box per start, and the labels change all the same.
 TEST(ToggleWithoutMusicFiles, EachStartSaysSoOnceAndTheLabelsChangeAllTheSame) {
   QTemporaryDir folder;
-  testing::FakeServices fakes;
   platform::FluidSequencer sequencer(platform::FluidSequencer::kGeneralMidiSoundFont, {});
-  fakes.services.midi = &sequencer;
-  fakes.services.programFolder = folder.path() + QStringLiteral("/程序 文件夹");
+  testing::FakeServices fakes(
+      {.midi = &sequencer, .programFolder = folder.path() + QStringLiteral("/程序 文件夹")});
   MusicLabels labels(fakes.services);
   const ShownMessage box{kMissingMusic, platform::MessageIcon::None, QStringLiteral("Vellorin")};
 
@@ -135,10 +134,9 @@ TEST(ToggleWithoutMusicFiles, EachStartSaysSoOnceAndTheLabelsChangeAllTheSame) {
 
 // The real sequencer and the real tunes beside the program: no box at all.
 TEST(ToggleWithMusicFiles, PlaysChangesAndStopsWithoutAWord) {
-  testing::FakeServices fakes;
   platform::FluidSequencer sequencer(platform::FluidSequencer::kGeneralMidiSoundFont, {});
-  fakes.services.midi = &sequencer;
-  fakes.services.programFolder = QStringLiteral(TESS_RUNTIME_DIR);
+  testing::FakeServices fakes(
+      {.midi = &sequencer, .programFolder = QStringLiteral(TESS_RUNTIME_DIR)});
   MusicLabels labels(fakes.services);
   for (ui::Label* label : {labels.toggle, labels.change, labels.change, labels.toggle}) {
     clickOn(label);
@@ -148,19 +146,16 @@ TEST(ToggleWithMusicFiles, PlaysChangesAndStopsWithoutAWord) {
 }
 
 TEST(StopBackgroundMusic, WhenNothingPlaysShowsNothing) {
-  testing::FakeServices fakes;
   platform::FluidSequencer sequencer;
-  fakes.services.midi = &sequencer;
+  testing::FakeServices fakes({.midi = &sequencer});
   StopBackgroundMusic(fakes.services);
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 TEST(PlayWave, TheClickSoundOfAFolderWithoutMusicPlaysNothingAndSaysNothing) {
   QTemporaryDir folder;
-  testing::FakeServices fakes;
   platform::QtWavePlayer wave;
-  fakes.services.wave = &wave;
-  fakes.services.programFolder = folder.path();
+  testing::FakeServices fakes({.wave = &wave, .programFolder = folder.path()});
   PlayWave(fakes.services, ClickSound(fakes.services));
   QApplication::processEvents();
   EXPECT_TRUE(fakes.messages.shown.empty());

@@ -78,10 +78,7 @@ void type(QWidget* w, const QString& text) {
 
 class Monkey {
  public:
-  explicit Monkey(unsigned seed) : rng_(seed) {
-    fakes_.services.programFolder = QStringLiteral(TESS_RUNTIME_DIR);
-    start();
-  }
+  explicit Monkey(unsigned seed) : rng_(seed) { start(); }
   ~Monkey() {
     program_.reset();
     settle();
@@ -321,7 +318,7 @@ class Monkey {
   }
 
   std::mt19937 rng_;
-  testing::FakeServices fakes_;
+  testing::FakeServices fakes_{{.programFolder = QStringLiteral(TESS_RUNTIME_DIR)}};
   QTemporaryDir documents_;
   testing::FakeOffice office_{fakes_, documents_.filePath(QStringLiteral("docs"))};
   testing::FakeFinder finder_;

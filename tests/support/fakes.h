@@ -126,8 +126,23 @@ class FixedPrinters final : public platform::Printers {
   int installed = 0;
 };
 
-// A full set of recorders, wired into one Services value.
+// What a test puts in place of the recorders of FakeServices; those it
+// leaves null stay.
+struct ServiceOverrides {
+  platform::MessageBoxes* messages = nullptr;
+  platform::WavePlayer* wave = nullptr;
+  platform::MidiSequencer* midi = nullptr;
+  platform::Clock* clock = nullptr;
+  QString programFolder = QStringLiteral("/opt/lab");
+};
+
+// A full set of recorders, wired into one Services value with the overrides.
 struct FakeServices {
+  explicit FakeServices(const ServiceOverrides& use = {})
+      : services(use.messages ? *use.messages : messages, use.wave ? *use.wave : wave,
+                 use.midi ? *use.midi : midi, use.clock ? *use.clock : clock, random, clipboard,
+                 timers, printers, use.programFolder) {}
+
   RecordingMessageBoxes messages;
   RecordingWave wave;
   RecordingMidi midi;
@@ -136,8 +151,7 @@ struct FakeServices {
   MemoryClipboard clipboard;
   FakeTimers timers;
   FixedPrinters printers;
-  platform::Services services{
-      messages, wave, midi, clock, random, clipboard, timers, printers, QStringLiteral("/opt/lab")};
+  platform::Services services;
 };
 
 }  // namespace tess::testing

@@ -30,7 +30,7 @@ struct FakeOffice {
       : word(fakes.clipboard, viewer, documentFolder) {}
   RecordingViewer viewer;
   office::EngineWordFactory word;
-  office::OfficeServices services{&word, &viewer};
+  office::OfficeServices services{word, viewer};
 };
 
 }  // namespace tess::testing

@@ -20,7 +20,7 @@ void StandInForm::onUnload() {
   navigator_.ReturnToMainMenu(*this, false);
 }
 
-ShellFixture::ShellFixture() {
+ShellFixture::ShellFixture(const ServiceOverrides& overrides) : fakes(overrides) {
   navigator.setMenu(&menu);
   navigator.setForm(shell::Destination::Information, &info);
   for (const auto& [destination, name] : standInNames()) {

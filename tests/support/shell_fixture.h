@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <map>
 #include <memory>
 
@@ -45,8 +46,16 @@ class StandInForm final : public ui::Form {
   shell::Navigator& navigator_;
 };
 
+// A fresh folder, made before the shell: a fixture whose services name a
+// folder in it lists this base before ShellFixture.
+struct TemporaryFolder {
+  QTemporaryDir folder;
+};
+
 struct ShellFixture : ::testing::Test {
-  ShellFixture();
+  // A fixture that needs other services names them here; it may name its own
+  // members, made after the shell, as long as nothing uses them before.
+  explicit ShellFixture(const ServiceOverrides& overrides = {});
   ~ShellFixture() override { settle(); }
 
   static std::map<shell::Destination, QString> standInNames();

@@ -25,7 +25,7 @@ class SystemServices {
   SystemServices(const SystemServices&) = delete;
   SystemServices& operator=(const SystemServices&) = delete;
 
-  Services& services() { return services_; }
+  const Services& services() const { return services_; }
 
  private:
   SystemClock clock_;

@@ -63,11 +63,10 @@ struct CrossExport : testing::ShellFixture {
                      {QDateTime(QDate(2026, 3, 7), QTime(23, 59, 59, 900)),
                       QDateTime(QDate(2026, 3, 8), QTime(0, 0))}};
   JournalWord word{journal, office.word};
-  office::OfficeServices journalOffice{&word, &office.viewer};
+  office::OfficeServices journalOffice{word, office.viewer};
   CrossForm cross{host, fakes.services, journalOffice, navigator};
 
-  CrossExport() {
-    fakes.services.clock = &clock;
+  CrossExport() : ShellFixture({.clock = &clock}) {
     navigator.setForm(shell::Destination::Cross, &cross);
     menu.show();
     testing::clickOn(testing::control(menu.window(), "Image4"));

@@ -1,5 +1,6 @@
 // The real services come whole: a Services value cannot be made without
-// every one of them, and the owner of the real ones fills them all.
+// every one of them nor changed after, and the owner of the real ones fills
+// them all.
 #include <gtest/gtest.h>
 
 #include <type_traits>
@@ -11,6 +12,15 @@ namespace tess::platform {
 namespace {
 
 static_assert(!std::is_default_constructible_v<Services>);
+
+// Fixed when made: no service can be swapped for another.
+template <class... Members>
+constexpr bool kAllConst = (std::is_const_v<Members> && ...);
+static_assert(
+    kAllConst<decltype(Services::messages), decltype(Services::wave), decltype(Services::midi),
+              decltype(Services::clock), decltype(Services::random), decltype(Services::clipboard),
+              decltype(Services::timers), decltype(Services::printers),
+              decltype(Services::programFolder)>);
 
 TEST(SystemServices, EveryServiceIsThere) {
   testing::RecordingMessageBoxes messages;

@@ -20,9 +20,9 @@ TEST_F(LibreOfficeTest, APaperShowsTitleSectionsAndQuestionsInOrder) {
   clickOn(control(w(), "Image1"));
   QCoreApplication::processEvents();
   ASSERT_EQ(office.viewer.opened.size(), 1);
-  const QString out = dir.filePath(QStringLiteral("txt"));
+  const QString out = folder.filePath(QStringLiteral("txt"));
   ASSERT_TRUE(testing::convertWithLibreOffice(office.viewer.opened, QStringLiteral("txt:Text"), out,
-                                              dir.filePath(QStringLiteral("profile"))));
+                                              folder.filePath(QStringLiteral("profile"))));
   QFile f(out + QLatin1Char('/') + QFileInfo(office.viewer.opened[0]).completeBaseName() +
           QStringLiteral(".txt"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "bank_fixture.h"
@@ -40,10 +39,9 @@ inline QStringList snapshot(const QString& folder) {
   return out;
 }
 
-struct QuestionBank : testing::ShellFixture {
-  QuestionBank() {
+struct QuestionBank : testing::TemporaryFolder, testing::ShellFixture {
+  QuestionBank() : ShellFixture({.programFolder = folder.filePath(QStringLiteral("program"))}) {
     EXPECT_TRUE(QDir().mkpath(programFolder));
-    fakes.services.programFolder = programFolder;
     navigator.setForm(shell::Destination::QuestionBank, &form);
   }
   ~QuestionBank() override {
@@ -104,9 +102,8 @@ struct QuestionBank : testing::ShellFixture {
   }
   static QString textOf(const docx::DocumentModel& d) { return d.text(0, d.size()); }
 
-  QTemporaryDir dir;
-  QString programFolder = dir.filePath(QStringLiteral("program"));
-  testing::FakeOffice office{fakes, dir.filePath(QStringLiteral("docs"))};
+  const QString programFolder = fakes.services.programFolder;
+  testing::FakeOffice office{fakes, folder.filePath(QStringLiteral("docs"))};
   QuestionBankForm form{host, fakes.services, office.services, navigator};
 };
 

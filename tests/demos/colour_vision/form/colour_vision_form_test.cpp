@@ -51,10 +51,8 @@ class WatchingMessageBoxes final : public platform::MessageBoxes {
   const ui::Form& form_;
 };
 
-struct ColourVisionLab : testing::ShellFixture {
-  ColourVisionLab() {
-    fakes.services.programFolder = folder.path();
-    fakes.services.messages = &messages;
+struct ColourVisionLab : testing::TemporaryFolder, testing::ShellFixture {
+  ColourVisionLab() : ShellFixture({.messages = &messages, .programFolder = folder.path()}) {
     navigator.setForm(shell::Destination::ColourVision, &form);
   }
   ~ColourVisionLab() override {
@@ -124,7 +122,6 @@ struct ColourVisionLab : testing::ShellFixture {
     }
   }
 
-  QTemporaryDir folder;
   QTemporaryDir documents;
   testing::FakeOffice office{fakes, documents.filePath(QStringLiteral("docs"))};
   ColourVisionForm form{host, fakes.services, office.services, navigator};

@@ -226,39 +226,29 @@ QString letters(const std::vector<bool>& holds) {
 
 // ---- Strands ------------------------------------------------------------
 
-// The RNA read from a DNA template, the partner of a DNA strand and that of
-// an RNA triplet.
-QString transcribe(const QString& templateStrand) {
+// Each base of a strand replaced by its partner, `to[i]` for `from[i]`;
+// blanks are kept.
+QString paired(const QString& strand, QLatin1String from, QLatin1String to) {
   QString out;
-  for (QChar c : templateStrand) {
-    const char b = c.toLatin1();
-    out += b == 'T' ? u'A' : b == 'A' ? u'U' : b == 'C' ? u'G' : b == 'G' ? u'C' : c.unicode();
+  for (QChar c : strand) {
+    const qsizetype i = from.indexOf(c);
+    out += i < 0 ? c : QChar(to[i]);
   }
   return out;
+}
+// The RNA read from a DNA template, the partner of a DNA strand, that of an
+// RNA triplet and the template of a codon.
+QString transcribe(const QString& templateStrand) {
+  return paired(templateStrand, QLatin1String("TACG"), QLatin1String("AUGC"));
 }
 QString pairDna(const QString& dna) {
-  QString out;
-  for (QChar c : dna) {
-    const char b = c.toLatin1();
-    out += b == 'A' ? u'T' : b == 'T' ? u'A' : b == 'C' ? u'G' : b == 'G' ? u'C' : c.unicode();
-  }
-  return out;
+  return paired(dna, QLatin1String("ATCG"), QLatin1String("TAGC"));
 }
 QString pairRna(const QString& rna) {
-  QString out;
-  for (QChar c : rna) {
-    const char b = c.toLatin1();
-    out += b == 'A' ? u'U' : b == 'U' ? u'A' : b == 'C' ? u'G' : b == 'G' ? u'C' : c.unicode();
-  }
-  return out;
+  return paired(rna, QLatin1String("AUCG"), QLatin1String("UAGC"));
 }
 QString templateOf(const QString& codon) {
-  QString out;
-  for (QChar c : codon) {
-    const char b = c.toLatin1();
-    out += b == 'A' ? u'T' : b == 'U' ? u'A' : b == 'C' ? u'G' : u'C';
-  }
-  return out;
+  return paired(codon, QLatin1String("AUCG"), QLatin1String("TAGC"));
 }
 
 // ---- The table ----------------------------------------------------------

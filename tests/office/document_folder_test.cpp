@@ -98,25 +98,32 @@ TEST(WriteNewDocument, AViewerThatCannotStartIsReportedAndTheDocumentKept) {
             QStringList{QStringLiteral("文档1.docx")});
 }
 
+// The documents shown, into the folder found anew at each one, and the
+// write failures reported.
+struct RealFolderOffice {
+  RealFolderOffice() {
+    office.word.setWriteFailed([this] { ++told; });
+  }
+  testing::FakeServices fakes;
+  testing::FakeOffice office{fakes, defaultDocumentFolder};
+  int told = 0;
+};
+
 // A temporary folder full at the start, or otherwise of no use, and then
 // freed: the next document finds its folder.
 TEST_F(NoRuntimeFolder, TheDocumentFolderIsWorkedOutAgainWhileItIsMissing) {
   const QByteArray path = QFile::encodeName(temp.path());
   // Writable by all and not sticky: no folder of ours can be made there.
   ASSERT_EQ(::chmod(path.constData(), 0777), 0);
-  testing::FakeServices fakes;
-  testing::RecordingViewer viewer;
-  EngineWordFactory word(fakes.clipboard, viewer, defaultDocumentFolder);
-  int told = 0;
-  word.setWriteFailed([&] { ++told; });
-  showADocument(word);
-  EXPECT_EQ(told, 1);
-  EXPECT_TRUE(viewer.opened.isEmpty());
+  RealFolderOffice real;
+  showADocument(real.office.word);
+  EXPECT_EQ(real.told, 1);
+  EXPECT_TRUE(real.office.viewer.opened.isEmpty());
   ASSERT_EQ(::chmod(path.constData(), 0700), 0);
-  showADocument(word);
-  EXPECT_EQ(told, 1);
-  ASSERT_EQ(viewer.opened.size(), 1);
-  EXPECT_TRUE(viewer.opened[0].startsWith(own() + QLatin1Char('/')));
+  showADocument(real.office.word);
+  EXPECT_EQ(real.told, 1);
+  ASSERT_EQ(real.office.viewer.opened.size(), 1);
+  EXPECT_TRUE(real.office.viewer.opened[0].startsWith(own() + QLatin1Char('/')));
 }
 
 // The folder spoiled after a document was written there: like a deleted one,
@@ -124,19 +131,15 @@ TEST_F(NoRuntimeFolder, TheDocumentFolderIsWorkedOutAgainWhileItIsMissing) {
 using TakenAfterADocument = FolderToTake;
 
 TEST_P(TakenAfterADocument, TheNextDocumentsGoIntoAFreshFolderOfOurs) {
-  testing::FakeServices fakes;
-  testing::RecordingViewer viewer;
-  EngineWordFactory word(fakes.clipboard, viewer, defaultDocumentFolder);
-  int told = 0;
-  word.setWriteFailed([&] { ++told; });
-  showADocument(word);
-  ASSERT_EQ(viewer.opened, QStringList{own() + QStringLiteral("/文档1.docx")});
+  RealFolderOffice real;
+  showADocument(real.office.word);
+  ASSERT_EQ(real.office.viewer.opened, QStringList{own() + QStringLiteral("/文档1.docx")});
   take();
-  showADocument(word);
-  showADocument(word);
-  EXPECT_EQ(told, 0);
-  ASSERT_EQ(viewer.opened.size(), 3);
-  const QString fresh = QFileInfo(viewer.opened[1]).path();
+  showADocument(real.office.word);
+  showADocument(real.office.word);
+  EXPECT_EQ(real.told, 0);
+  ASSERT_EQ(real.office.viewer.opened.size(), 3);
+  const QString fresh = QFileInfo(real.office.viewer.opened[1]).path();
   EXPECT_TRUE(fresh.startsWith(own() + QLatin1Char('-'))) << fresh.toStdString();
   EXPECT_TRUE(platform::ensurePrivateFolder(fresh));
   EXPECT_EQ(entries(fresh),

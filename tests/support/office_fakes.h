@@ -3,6 +3,8 @@
 // records what it was asked to show.
 
 #include <QStringList>
+#include <functional>
+#include <utility>
 
 #include "fakes.h"
 #include "office/document_viewer.h"
@@ -28,6 +30,9 @@ class RecordingViewer final : public office::DocumentViewer {
 struct FakeOffice {
   FakeOffice(FakeServices& fakes, const QString& documentFolder)
       : word(fakes.clipboard, viewer, documentFolder) {}
+  // Documents written into the folder that `findFolder` names at each one.
+  FakeOffice(FakeServices& fakes, std::function<QString()> findFolder)
+      : word(fakes.clipboard, viewer, std::move(findFolder)) {}
   RecordingViewer viewer;
   office::EngineWordFactory word;
   office::OfficeServices services{word, viewer};

@@ -21,7 +21,8 @@ bool Sink::write(const QString& name, const QByteArray& bytes) {
   if (file.open(QIODevice::ReadOnly) && file.size() == bytes.size() && file.readAll() == bytes)
     return true;
   file.close();
-  out_.mkpath(QFileInfo(path).path());
+  // The folders of the name, under the output folder even when it is relative.
+  out_.mkpath(QFileInfo(name).path());
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
     QTextStream(stderr) << "cannot write " << path << '\n';
     ok_ = false;

@@ -3,10 +3,12 @@
 // are the lists the build compiles.
 
 #include <QBuffer>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
 #include "artwork.h"
+#include "demos/colour_vision/plates.h"
 #include "platform/fonts.h"
 
 namespace tess::artwork {
@@ -94,6 +96,46 @@ void drawTitleBlock(QPainter& p, const TitleBlock& block) {
     draw(block.headingLine, block.heading, block.headingColour, block.headingShadow);
 }
 
+namespace {
+
+// Every family the pictures are lettered with, the face that draws it (a
+// design name's first substitute) and the Debian package of that face.
+struct Face {
+  QString family;
+  QString face;
+  const char* package;
+};
+
+// One line for each family that Qt's matching draws in another face than
+// its own: without the face, the pictures would come out lettered in
+// whatever else is installed, and differ from machine to machine.
+QStringList missingFaces() {
+  const QString dejavu = QStringLiteral("DejaVu Sans");
+  const QString ukai = QStringLiteral("AR PL UKai CN");
+  const QString plates = QString::fromLatin1(colour_vision::kLetteringFamily);
+  const Face faces[] = {
+      {QStringLiteral("微软雅黑"), QStringLiteral("WenQuanYi Micro Hei"), "fonts-wqy-microhei"},
+      {QStringLiteral("黑体"), QStringLiteral("WenQuanYi Zen Hei Mono"), "fonts-wqy-zenhei"},
+      {QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"), "fonts-arphic-uming"},
+      {ukai, ukai, "fonts-arphic-ukai"},
+      {dejavu, dejavu, "fonts-dejavu-core"},
+      {plates, plates, "fonts-dejavu-extra"},
+  };
+  QStringList lines;
+  for (const Face& f : faces) {
+    const QString drawnIn = QFontInfo(QFont(f.family)).family();
+    if (drawnIn.compare(f.face, Qt::CaseInsensitive) == 0) continue;
+    const QString lettered =
+        f.family == f.face ? QString() : QStringLiteral(", which letters %1,").arg(f.family);
+    lines << QStringLiteral(
+                 "the face \"%1\"%2 is not installed (Qt would draw \"%3\" in its "
+                 "place): install the Debian package %4")
+                 .arg(f.face, lettered, drawnIn, QLatin1String(f.package));
+  }
+  return lines;
+}
+
+}  // namespace
 }  // namespace tess::artwork
 
 int main(int argc, char** argv) {
@@ -104,6 +146,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   tess::platform::installFontSubstitutions();
+  // Nothing is drawn in a stand-in face.
+  const QStringList missing = tess::artwork::missingFaces();
+  if (!missing.isEmpty()) {
+    QTextStream err(stderr);
+    for (const QString& line : missing) err << line << '\n';
+    return 1;
+  }
   QDir out(QString::fromLocal8Bit(argv[1]));
   out.mkpath(QStringLiteral("."));
   using namespace tess::artwork;

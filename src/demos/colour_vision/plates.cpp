@@ -20,17 +20,15 @@ struct DotSizes {
 };
 constexpr DotSizes kDots{1.4, 4.6, 0.6};
 
-// How digits and letters are set: the face, its weight and the room between
-// glyphs at 100 pixels, the width added to every stroke and the box of a row
-// of three.
+// How digits and letters are set: the weight and the room between glyphs at
+// 100 pixels, the width added to every stroke and the box of a row of three.
 struct Lettering {
-  const char* family;
   QFont::Weight weight;
   double spacing;
   double stroke;
   QSizeF rowOfThree;
 };
-constexpr Lettering kLettering{"DejaVu Sans Condensed", QFont::Bold, 12, 3, {180, 116}};
+constexpr Lettering kLettering{QFont::Bold, 12, 3, {180, 116}};
 
 // A generator whose numbers are the same with every standard library.
 class Draws {
@@ -93,7 +91,7 @@ std::vector<Dot> packDots(Draws& draws, DotSizes sizes) {
 }
 
 QPainterPath glyphOutline(const QString& text, QFont::Weight weight, double spacing) {
-  QFont font(QString::fromLatin1(kLettering.family));
+  QFont font(QString::fromLatin1(kLetteringFamily));
   font.setWeight(weight);
   font.setPixelSize(100);
   // The blanks between digits would cost height in a full row.

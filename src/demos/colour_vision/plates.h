@@ -22,6 +22,9 @@ inline constexpr QSize kPlateSize(266, 244);
 // The dots fill this circle, inside the orange ring.
 inline constexpr QPointF kPlateCentre(133, 122);
 inline constexpr double kFieldRadius = 108;
+// The face of the plates' digits and letters: their counters and margins
+// are measured in it.
+inline constexpr char kLetteringFamily[] = "DejaVu Sans Condensed";
 
 // What a viewer with normal colour vision, a colour-deficient viewer and the
 // plate's purpose are, per plate, entry 0 for plate 1.

@@ -21,6 +21,11 @@ inline bool convertWithLibreOffice(const QStringList& files, const QString& filt
                                    const QString& outDir, const QString& profile) {
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
+  // "txt:Text" writes the locale's encoding, which is ASCII where no locale is
+  // set (a fresh machine): the tests read UTF-8 whatever the locale.
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  p.setProcessEnvironment(env);
   const QStringList args{QStringLiteral("-env:UserInstallation=file://") + profile,
                          QStringLiteral("--headless"),
                          QStringLiteral("--convert-to"),

@@ -5,11 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "bank_compiler/bank_source.h"
+#include "libreoffice.h"
 
 namespace tess::bank_compiler {
 namespace {
@@ -19,8 +18,7 @@ using question_bank::PlainText;
 class BankInLibreOffice : public ::testing::Test {
  protected:
   void SetUp() override {
-    soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    if (testing::sofficeProgram().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
     ASSERT_TRUE(dir.isValid());
     // LibreOffice picks the import filter by extension.
     bank = dir.filePath(QStringLiteral("musir.docx"));
@@ -29,20 +27,10 @@ class BankInLibreOffice : public ::testing::Test {
 
   // Converts the bank into `outDir` with a profile of this test's own.
   bool convert(const QString& filter, const QString& outDir) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") +
-                          dir.filePath(QStringLiteral("profile")),
-                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
-                      QStringLiteral("--outdir"), outDir, bank});
-    if (!p.waitForFinished(180000)) {
-      p.kill();
-      return false;
-    }
-    return p.exitCode() == 0;
+    return testing::convertWithLibreOffice({bank}, filter, outDir,
+                                           dir.filePath(QStringLiteral("profile")));
   }
 
-  QString soffice;
   QTemporaryDir dir;
   QString bank;
 };

@@ -6,8 +6,10 @@
 # ROOT is made when it does not exist yet and used again as it is when it
 # does, so that `tools/fresh_root.sh ROOT scripts/run` can follow a test run;
 # it is left behind to be looked at (rm -rf it when done). The root reaches
-# the Debian archive this machine's apt uses, with the same settings; with
-# DISPLAY set, the X display is passed in, so that the program shows on it.
+# the Debian archive this machine's apt uses, with the same settings. The
+# command runs as root with an empty environment, no locale among it, as on a
+# fresh machine; with DISPLAY set, the X display is passed in, so that the
+# program shows on it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 [ $# -ge 1 ] || { echo "usage: tools/fresh_root.sh ROOT [COMMAND...]" >&2; exit 2; }

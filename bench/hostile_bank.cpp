@@ -275,10 +275,7 @@ class Messages final : public platform::MessageBoxes {
 class Viewer final : public office::DocumentViewer {
  public:
   bool available() const override { return true; }
-  bool open(const QString& path) override {
-    opened << path;
-    return true;
-  }
+  void open(const QString& path, std::function<void()>) override { opened << path; }
   QStringList opened;
 };
 

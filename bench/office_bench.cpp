@@ -46,7 +46,7 @@ class NullClipboard final : public tess::platform::Clipboard {
 class NullViewer final : public DocumentViewer {
  public:
   bool available() const override { return true; }
-  bool open(const QString& path) override { return QFile::remove(path); }
+  void open(const QString& path, std::function<void()>) override { QFile::remove(path); }
 };
 
 void OpenBank(benchmark::State& state) {

@@ -3,7 +3,10 @@
 // and the desktop's word processor.
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace tess::office {
@@ -14,16 +17,31 @@ class DocumentViewer {
   // Whether some program on this desktop opens .docx files. Answers fast and
   // starts nothing that keeps running.
   virtual bool available() const = 0;
-  // Hands the file to that program and returns at once.
-  virtual bool open(const QString& path) = 0;
+  // Hands the file to that program and returns at once. When no program
+  // takes it, `notShown` runs once: before open returns, or later from the
+  // event loop.
+  virtual void open(const QString& path, std::function<void()> notShown) = 0;
 };
 
-// The desktop's default application for .docx (asked through xdg-mime), else
-// a LibreOffice with a user interface found on the PATH.
+// The desktop's default application for .docx (asked through xdg-mime,
+// opened by xdg-open), then a LibreOffice with a user interface found on the
+// PATH. A program that ends with a status other than 0 within its first
+// kShownAfterMs has not shown the document, and the next one is started; one
+// still running then, or ended with 0, has. The programs started go on when
+// the viewer and the program end, and each is reaped when it ends.
 class DesktopDocumentViewer final : public DocumentViewer {
  public:
+  static constexpr int kShownAfterMs = 5000;
+
   bool available() const override;
-  bool open(const QString& path) override;
+  void open(const QString& path, std::function<void()> notShown) override;
+
+ private:
+  struct Attempt;
+  void startNext(const std::shared_ptr<Attempt>& attempt);
+
+  // The parent of the watchers of the programs started.
+  QObject started_;
 };
 
 // What the student is told when a document to be shown cannot be written.

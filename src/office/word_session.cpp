@@ -140,8 +140,11 @@ struct SessionState {
       const auto bytes = writeDocx(d->doc());
       if (!bytes) continue;
       if (const auto path = writeNewDocument(ctx->findFolder(), *bytes)) {
-        // The document stays where it was written.
-        if (!ctx->viewer.open(*path) && ctx->openFailed) ctx->openFailed();
+        // The document stays where it was written, shown or not. Its fate
+        // may be known only after this session and its factory are gone.
+        ctx->viewer.open(*path, [weak = std::weak_ptr<EngineContext>(ctx)] {
+          if (const auto c = weak.lock(); c && c->openFailed) c->openFailed();
+        });
       } else if (ctx->writeFailed) {
         ctx->writeFailed();
       }

@@ -209,8 +209,8 @@ class EngineWordFactory final : public WordFactory {
   // Runs when a document to be shown cannot be written (a full disk, a
   // folder that is not private); by default nothing is said.
   void setWriteFailed(std::function<void()> handler);
-  // Runs when the viewer cannot open a written document, which stays; by
-  // default nothing is said.
+  // Runs, once for the document, when no program showed a written document,
+  // which stays; by default nothing is said.
   void setOpenFailed(std::function<void()> handler);
 
  private:

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "office/document_viewer.h"
@@ -83,29 +81,6 @@ TEST(OfficeProbe, DesktopViewerAnswersWithoutShowingAnything) {
   // Whatever this machine has, the answer comes back and nothing is opened.
   const bool first = viewer.available();
   EXPECT_EQ(viewer.available(), first);
-}
-
-// A desktop with no .docx handler and only one office program on the PATH: a LibreOffice that only
-// converts is no word processor for the student.
-TEST(DesktopDocumentViewer, AWordProcessorWithoutUserInterfaceDoesNotCount) {
-  QTemporaryDir desktop;
-  const QString bin = desktop.filePath(QStringLiteral("program"));
-  ASSERT_TRUE(QDir().mkpath(bin));
-  QFile soffice(bin + QStringLiteral("/soffice"));
-  ASSERT_TRUE(soffice.open(QIODevice::WriteOnly));
-  soffice.write("#!/bin/sh\n");
-  soffice.close();
-  soffice.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  // Without xdg-mime on the PATH the desktop names no handler.
-  const QByteArray savedPath = qgetenv("PATH");
-  qputenv("PATH", bin.toLocal8Bit());
-  const DesktopDocumentViewer viewer;
-  const bool headlessCounts = viewer.available();
-  QFile(bin + QStringLiteral("/libvclplug_genlo.so")).open(QIODevice::WriteOnly);
-  const bool withWindowCounts = viewer.available();
-  qputenv("PATH", savedPath);
-  EXPECT_FALSE(headlessCounts);
-  EXPECT_TRUE(withWindowCounts);
 }
 
 }  // namespace

@@ -16,13 +16,12 @@ namespace tess::testing {
 class RecordingViewer final : public office::DocumentViewer {
  public:
   bool available() const override { return present; }
-  bool open(const QString& path) override {
-    if (!starts) return false;
+  void open(const QString& path, std::function<void()> notShown) override {
+    if (!starts) return notShown();
     opened << path;
-    return true;
   }
   bool present = true;
-  bool starts = true;  // false: a viewer that fails to start
+  bool starts = true;  // false: no program shows the documents
   QStringList opened;
 };
 

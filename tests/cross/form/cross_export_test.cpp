@@ -6,6 +6,8 @@
 
 #include "cross/form/cross_form.h"
 #include "docx/docx.h"
+#include "fake_desktop.h"
+#include "office/system_office.h"
 #include "office_fakes.h"
 #include "shell_fixture.h"
 #include "ui/letter_box.h"
@@ -148,6 +150,42 @@ TEST_F(CrossExport, AWordThatCannotStartAfterTheProbeLeavesTheRefreshedForm) {
   EXPECT_TRUE(caption("Label1").startsWith(B + QStringLiteral("   雄配子分析结果如下：")));
   EXPECT_TRUE(
       caption("Label7").startsWith(B + QStringLiteral("杂交后代表现型及其比例结果分析如下：")));
+}
+
+// The program's own word processor on a desktop where nothing shows the
+// report: the opener and the LibreOffice on the PATH both fail at once.
+struct CrossExportOnADesktop : testing::ShellFixture {
+  testing::FakeDesktop desktop;
+  QTemporaryDir documents;
+  office::DesktopDocumentViewer viewer;
+  office::SystemOffice office{fakes.services, viewer,
+                              [this] { return documents.filePath(QStringLiteral("docs")); }};
+  CrossForm cross{host, fakes.services, office.services(), navigator};
+
+  CrossExportOnADesktop() {
+    navigator.setForm(shell::Destination::Cross, &cross);
+    menu.show();
+    testing::clickOn(testing::control(menu.window(), "Image4"));
+  }
+  ~CrossExportOnADesktop() override {
+    cross.unload();
+    testing::settle();
+  }
+};
+
+TEST_F(CrossExportOnADesktop, AReportNothingShowsBringsTheReminderOnceAndStays) {
+  desktop.setOpener("exit 1");
+  desktop.setWordProcessor("exit 1");
+  testing::clickOn(testing::control<ui::JCButton>(cross.window(), "Image5"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !fakes.messages.shown.empty(); }, 10000));
+  QTest::qWait(200);
+  const testing::ShownMessage reminder{QStringLiteral("抱歉，您还未正确安装OFFICE，请检查！"),
+                                       platform::MessageIcon::Critical, QStringLiteral("特别提醒")};
+  EXPECT_EQ(fakes.messages.shown, std::vector{reminder});
+  const QString report = documents.filePath(QStringLiteral("docs/文档1.docx"));
+  EXPECT_TRUE(QFile::exists(report));
+  EXPECT_EQ(desktop.log(),
+            (QStringList{QStringLiteral("opener ") + report, QStringLiteral("soffice ") + report}));
 }
 
 }  // namespace

@@ -29,20 +29,32 @@ const QString kDocxMime =
 constexpr int kQueryTimeoutMs = 3000;
 constexpr int kMaxNameTries = 100000;
 
-// The .desktop file the desktop names as default for .docx, if it exists.
-bool hasDefaultApplication() {
-  if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty()) return false;
-  QProcess query;
+// Asks xdg-mime which desktop entry the desktop opens .docx files with.
+void askForTheDefault(QProcess& query) {
   query.start(QStringLiteral("xdg-mime"),
               {QStringLiteral("query"), QStringLiteral("default"), kDocxMime});
+}
+
+// Whether xdg-mime's answer names a desktop entry that exists.
+bool namesAnInstalledApplication(const QByteArray& answer) {
+  const QString desktopFile = QString::fromLocal8Bit(answer).trimmed();
+  if (desktopFile.isEmpty() || desktopFile.contains(QLatin1Char('/'))) return false;
+  return !QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopFile).isEmpty();
+}
+
+bool hasXdgMime() { return !QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty(); }
+
+// The same, waited for: the probe answers at once.
+bool hasDefaultApplication() {
+  if (!hasXdgMime()) return false;
+  QProcess query;
+  askForTheDefault(query);
   if (!query.waitForFinished(kQueryTimeoutMs)) {
     query.kill();
     query.waitForFinished(kQueryTimeoutMs);
     return false;
   }
-  const QString desktopFile = QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
-  if (desktopFile.isEmpty() || desktopFile.contains(QLatin1Char('/'))) return false;
-  return !QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopFile).isEmpty();
+  return namesAnInstalledApplication(query.readAllStandardOutput());
 }
 
 // A LibreOffice on the PATH that can open a window: a build without a user
@@ -68,6 +80,7 @@ class StartedProgram final : public QObject {
   StartedProgram(pid_t pid, std::function<void(bool shown)> decided, QObject* parent)
       : QObject(parent), pid_(pid), decided_(std::move(decided)) {
     deadline_.setSingleShot(true);
+    deadline_.setTimerType(Qt::PreciseTimer);  // a coarse one may end 5% early
     connect(&deadline_, &QTimer::timeout, this, [this] { decide(true); });
     deadline_.start(DesktopDocumentViewer::kShownAfterMs);
     // By the system call: glibc's own wrapper is younger than some machines.
@@ -157,6 +170,7 @@ class StartedProgram final : public QObject {
 
 // One document on its way through the programs that may show it.
 struct DesktopDocumentViewer::Attempt {
+  QString file;
   std::vector<QStringList> ways;
   std::size_t next = 0;
   std::function<void()> notShown;
@@ -168,12 +182,35 @@ bool DesktopDocumentViewer::available() const {
 
 void DesktopDocumentViewer::open(const QString& path, std::function<void()> notShown) {
   auto attempt = std::make_shared<Attempt>();
-  const QString file = QFileInfo(path).absoluteFilePath();
-  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-  if (!opener.isEmpty() && hasDefaultApplication()) attempt->ways.push_back({opener, file});
-  if (const QString office = officeOnPath(); !office.isEmpty())
-    attempt->ways.push_back({office, file});
+  attempt->file = QFileInfo(path).absoluteFilePath();
   attempt->notShown = std::move(notShown);
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty() || !hasXdgMime()) return startWays(attempt, {});
+  // Not waited for: the form goes on while the desktop is asked.
+  auto* query = new QProcess(&started_);
+  const auto answered = [this, attempt, query, opener](bool hasDefault) {
+    query->deleteLater();
+    startWays(attempt, hasDefault ? opener : QString());
+  };
+  QObject::connect(query, &QProcess::finished, &started_,
+                   [query, answered](int, QProcess::ExitStatus status) {
+                     answered(status == QProcess::NormalExit &&
+                              namesAnInstalledApplication(query->readAllStandardOutput()));
+                   });
+  QObject::connect(query, &QProcess::errorOccurred, &started_,
+                   [answered](QProcess::ProcessError error) {
+                     if (error == QProcess::FailedToStart) answered(false);
+                   });
+  // Killed, it finishes as crashed.
+  QTimer::singleShot(kQueryTimeoutMs, query, [query] { query->kill(); });
+  askForTheDefault(*query);
+}
+
+void DesktopDocumentViewer::startWays(const std::shared_ptr<Attempt>& attempt,
+                                      const QString& opener) {
+  if (!opener.isEmpty()) attempt->ways.push_back({opener, attempt->file});
+  if (const QString office = officeOnPath(); !office.isEmpty())
+    attempt->ways.push_back({office, attempt->file});
   startNext(attempt);
 }
 

@@ -38,9 +38,13 @@ class DesktopDocumentViewer final : public DocumentViewer {
 
  private:
   struct Attempt;
+  // Through the opener, when the desktop named a default application, then
+  // the word processor on the PATH.
+  void startWays(const std::shared_ptr<Attempt>& attempt, const QString& opener);
   void startNext(const std::shared_ptr<Attempt>& attempt);
 
-  // The parent of the watchers of the programs started.
+  // The parent of the desktop's queries and of the watchers of the
+  // programs started.
   QObject started_;
 };
 

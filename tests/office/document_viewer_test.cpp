@@ -8,14 +8,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "docx/docx.h"
 #include "fake_desktop.h"
 #include "fakes.h"
 #include "office/document_viewer.h"
 #include "office/word_session.h"
+#include "print_qt.h"
 
 namespace tess::office {
 namespace {
@@ -32,15 +35,17 @@ QString writeDocument(const QTemporaryDir& dir) {
 }
 
 // Waits until every program the viewer started for `programs` has run and
-// been reaped by the viewer, then lets what that decided come out.
-bool settled(const FakeDesktop& desktop, const QStringList& programs, int timeoutMs) {
+// been reaped by the viewer, and `told` has come, then lets anything more that
+// was decided come out.
+bool settled(const FakeDesktop& desktop, const QStringList& programs,
+             const std::function<bool()>& told, int timeoutMs) {
   const bool done = QTest::qWaitFor(
       [&] {
         for (const QString& name : programs) {
           const pid_t pid = desktop.started(name.toLatin1().constData());
           if (pid == 0 || !FakeDesktop::state(pid).isEmpty()) return false;
         }
-        return true;
+        return told();
       },
       timeoutMs);
   QTest::qWait(50);
@@ -53,6 +58,7 @@ struct ViewerCase {
   const char* wordProcessor;  // a LibreOffice with a window on the PATH; nullptr: none
   QStringList started;        // the programs given the document, in order
   int failures;
+  const char* query = nullptr;  // xdg-mime; nullptr: the real one
 };
 
 const ViewerCase kViewerCases[] = {
@@ -68,6 +74,8 @@ const ViewerCase kViewerCases[] = {
     // reaped all the same when it ends.
     {"OpenerEndsBadlyAfterItsTime", "sleep 6; exit 1", "exit 0", {"opener"}, 0},
     {"WordProcessorEndsBadlyAfterItsTime", nullptr, "sleep 6; exit 1", {"soffice"}, 0},
+    // A desktop that never says what its default is has none.
+    {"QueryHangs", "exit 0", "exit 0", {"soffice"}, 0, "exec sleep 60"},
 };
 
 class ViewerCases : public ::testing::TestWithParam<ViewerCase> {};
@@ -77,15 +85,19 @@ TEST_P(ViewerCases, TryTheOpenerThenTheWordProcessorThenTellOnce) {
   FakeDesktop desktop;
   if (c.opener) desktop.setOpener(c.opener);
   if (c.wordProcessor) desktop.setWordProcessor(c.wordProcessor);
+  if (c.query) desktop.setQuery(c.query);
   QTemporaryDir docs;
   const QString document = writeDocument(docs);
   DesktopDocumentViewer viewer;
   int failures = 0;
   viewer.open(document, [&] { ++failures; });
-  EXPECT_TRUE(settled(desktop, c.started, 3 * DesktopDocumentViewer::kShownAfterMs));
+  EXPECT_TRUE(settled(
+      desktop, c.started, [&] { return failures >= c.failures; },
+      3 * DesktopDocumentViewer::kShownAfterMs));
   QStringList expected;
   for (const QString& name : c.started) expected << name + QLatin1Char(' ') + document;
-  EXPECT_EQ(desktop.log(), expected);
+  EXPECT_EQ(desktop.log().filter(QRegularExpression(QStringLiteral("^(opener|soffice) "))),
+            expected);
   EXPECT_EQ(failures, c.failures);
   EXPECT_TRUE(QFile::exists(document)) << "the document stays, shown or not";
 }

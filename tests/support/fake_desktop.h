@@ -3,9 +3,8 @@
 // whose mimeapps.list names a desktop entry of ours as the default for .docx,
 // the real xdg-mime and xdg-open in their generic mode, and programs of ours
 // first on the PATH in place of the word processor. Nothing of the machine's
-// own desktop (its default applications, its LibreOffice) takes part.
-
-#include <gtest/gtest.h>
+// own desktop (its default applications, its LibreOffice) takes part. For the
+// tests and the benchmarks alike: a file it cannot write throws.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,9 +14,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
-#include "private_folders.h"
+#include "scoped_env.h"
 
 namespace tess::testing {
 
@@ -27,9 +27,8 @@ class FakeDesktop {
   // the process the viewer started into "<name>.pid", then run their script,
   // in which $1 is the document.
   FakeDesktop() {
-    EXPECT_TRUE(QDir().mkpath(root_.filePath(QStringLiteral("bin"))));
-    EXPECT_TRUE(QDir().mkpath(root_.filePath(QStringLiteral("home/.local/share/applications"))));
-    EXPECT_TRUE(QDir().mkpath(root_.filePath(QStringLiteral("office"))));
+    for (const char* folder : {"bin", "office", "home/.local/share/applications"})
+      makeFolder(root_.filePath(QLatin1String(folder)));
     // A LibreOffice that only converts, under every name a word processor is
     // looked for by: the machine's own one further on the PATH is passed over
     // only for one with a window.
@@ -81,6 +80,11 @@ class FakeDesktop {
     writeFile(QStringLiteral("office/libvclplug_gen.so"), {});
   }
 
+  // xdg-mime, "xdg-mime", in place of the real one.
+  void setQuery(const char* script) {
+    writeProgram(QStringLiteral("bin/xdg-mime"), QStringLiteral("xdg-mime"), "$$", script);
+  }
+
   QStringList log() const {
     QFile f(root_.filePath(QStringLiteral("log")));
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -110,12 +114,15 @@ class FakeDesktop {
     }
     return out;
   }
+  static void makeFolder(const QString& path) {
+    if (!QDir().mkpath(path)) throw std::runtime_error("cannot make " + path.toStdString());
+  }
   void writeFile(const QString& relative, const QByteArray& bytes) {
     const QString path = root_.filePath(relative);
-    EXPECT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    makeFolder(QFileInfo(path).path());
     QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    f.write(bytes);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+      throw std::runtime_error("cannot write " + path.toStdString());
   }
   void writeProgram(const QString& relative, const QString& name, const char* pid,
                     const char* script) {

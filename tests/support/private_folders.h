@@ -17,23 +17,9 @@
 #include <string>
 
 #include "platform/private_folder.h"
+#include "scoped_env.h"
 
 namespace tess::testing {
-
-// Sets an environment variable for one test and puts it back afterwards.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const QByteArray& value)
-      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-    value.isNull() ? qunsetenv(name) : qputenv(name, value);
-  }
-  ~ScopedEnv() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
-
- private:
-  const char* name_;
-  bool had_;
-  QByteArray old_;
-};
 
 // A temporary folder with no runtime folder, as on a machine without a
 // session manager: everything falls back to the temporary folder.

@@ -60,8 +60,7 @@ void AskDesktop(benchmark::State& state) {
     QProcess query;
     query.start(QStringLiteral("xdg-mime"),
                 {QStringLiteral("query"), QStringLiteral("default"),
-                 QStringLiteral("application/"
-                                "vnd.openxmlformats-officedocument.wordprocessingml.document")});
+                 QString::fromLatin1(tess::testing::FakeDesktop::kDocxMime)});
     query.waitForFinished();
     benchmark::DoNotOptimize(query.readAllStandardOutput());
   }

@@ -23,6 +23,9 @@ namespace tess::testing {
 
 class FakeDesktop {
  public:
+  static constexpr char kDocxMime[] =
+      "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
+
   // The programs first write "<name> <document>" as a line of the log and
   // the process the viewer started into "<name>.pid", then run their script,
   // in which $1 is the document.
@@ -68,11 +71,9 @@ class FakeDesktop {
     writeFile(QStringLiteral("home/.local/share/applications/tess-opener.desktop"),
               "[Desktop Entry]\nType=Application\nName=Opener\nExec=" +
                   QFile::encodeName(root_.filePath(QStringLiteral("opener"))) +
-                  " %f\nMimeType=application/"
-                  "vnd.openxmlformats-officedocument.wordprocessingml.document;\n");
+                  " %f\nMimeType=" + kDocxMime + ";\n");
     writeFile(QStringLiteral("home/.config/mimeapps.list"),
-              "[Default Applications]\napplication/"
-              "vnd.openxmlformats-officedocument.wordprocessingml.document=tess-opener.desktop\n");
+              QByteArray("[Default Applications]\n") + kDocxMime + "=tess-opener.desktop\n");
   }
   // A LibreOffice with a window on the PATH, "soffice".
   void setWordProcessor(const char* script) {

@@ -162,11 +162,7 @@ struct CrossExportOnADesktop : testing::ShellFixture {
                               [this] { return documents.filePath(QStringLiteral("docs")); }};
   CrossForm cross{host, fakes.services, office.services(), navigator};
 
-  CrossExportOnADesktop() {
-    navigator.setForm(shell::Destination::Cross, &cross);
-    menu.show();
-    testing::clickOn(testing::control(menu.window(), "Image4"));
-  }
+  CrossExportOnADesktop() { navigator.setForm(shell::Destination::Cross, &cross); }
   ~CrossExportOnADesktop() override {
     cross.unload();
     testing::settle();
@@ -176,6 +172,7 @@ struct CrossExportOnADesktop : testing::ShellFixture {
 TEST_F(CrossExportOnADesktop, AReportNothingShowsBringsTheReminderOnceAndStays) {
   desktop.setOpener("exit 1");
   desktop.setWordProcessor("exit 1");
+  openFromMenu(cross, "Image4");
   testing::clickOn(testing::control<ui::JCButton>(cross.window(), "Image5"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !fakes.messages.shown.empty(); }, 10000));
   QTest::qWait(200);
